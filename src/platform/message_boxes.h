@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Every message box of the program goes through here, so tests can answer
+// them in advance and see what the player would have been shown.
+class MessageBoxes {
+public:
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~MessageBoxes() = default;
+
+    // No icon; with Yes/No, Yes is the default button.
+    virtual Answer show(QWidget* parent, const QString& title, const QString& text, Buttons buttons) = 0;
+};
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    Answer show(QWidget* parent, const QString& title, const QString& text, Buttons buttons) override;
+};
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/file_error.h"
+#include "settings/target_list.h"
+
+#include <optional>
+#include <string>
+
+namespace core {
+
+struct SettingsRead {
+    TargetList targets;                     // seven empty texts when the read failed
+    std::optional<platform::FileError> error;
+};
+
+// Reads the target list; a missing file is created empty first.
+SettingsRead readSettingsFile(const std::string& path);
+
+// Replaces the file with the seven texts, each ended by CR LF, atomically.
+std::optional<platform::FileError> writeSettingsFile(const std::string& path, const TargetList& targets);
+
+} // namespace core

@@ -1,0 +1,20 @@
+#include "settings/target_list.h"
+
+namespace core {
+
+TargetList::Slots TargetList::slots() const
+{
+    return {addrs, filea, fileb, filec, filed, filee, filef};
+}
+
+TargetList TargetList::fromSlots(const Slots& texts)
+{
+    return TargetList{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
+}
+
+std::array<std::string, TargetList::kSlotCount - 1> TargetList::others() const
+{
+    return {filea, fileb, filec, filed, filee, filef};
+}
+
+} // namespace core

@@ -1,0 +1,14 @@
+#include "settings/target_list.h"
+
+#include <gtest/gtest.h>
+
+TEST(TargetList, SlotsRoundTripInSlotOrder)
+{
+    const core::TargetList::Slots texts{"a", "b", "c", "d", "e", "f", "g"};
+    const core::TargetList list = core::TargetList::fromSlots(texts);
+    EXPECT_EQ(list.addrs, "a");
+    EXPECT_EQ(list.filef, "g");
+    EXPECT_EQ(list.slots(), texts);
+    EXPECT_EQ(list.others()[0], "b");
+    EXPECT_EQ(list.others()[5], "g");
+}

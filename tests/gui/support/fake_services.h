@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+// Test doubles for the system interfaces: answered in advance, recording
+// what the player would have seen.
+
+struct ShownMessage {
+    QString title;
+    QString text;
+    platform::MessageBoxes::Buttons buttons;
+};
+
+class ScriptedMessageBoxes final : public platform::MessageBoxes {
+public:
+    // Answers given in order; once they run out, Ok boxes answer Ok and
+    // questions answer No, so a test that forgot one writes nothing.
+    void answer(Answer next) { answers_.push_back(next); }
+
+    Answer show(QWidget*, const QString& title, const QString& text, Buttons buttons) override
+    {
+        shown.append({title, text, buttons});
+        if (!answers_.empty()) {
+            const Answer next = answers_.front();
+            answers_.pop_front();
+            return next;
+        }
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    }
+
+    QList<ShownMessage> shown;
+
+private:
+    std::deque<Answer> answers_;
+};
+
+class ScriptedFileDialogs final : public platform::FileDialogs {
+public:
+    void answer(const QString& path) { answers_.push_back(path); }
+
+    QString openFileName(QWidget*) override
+    {
+        ++opened;
+        if (answers_.empty())
+            return QString();
+        const QString next = answers_.front();
+        answers_.pop_front();
+        return next;
+    }
+
+    int opened = 0;
+
+private:
+    std::deque<QString> answers_;
+};
+
+class RecordingLauncher final : public platform::ProgramLauncher {
+public:
+    struct Start {
+        QString program;
+        WindowState state;
+    };
+
+    bool startDetached(const QString& program, WindowState state) override
+    {
+        started.append({program, state});
+        return succeeds;
+    }
+
+    bool succeeds = true;
+    QList<Start> started;
+};
+
+class RecordingExit final : public platform::ProcessExit {
+public:
+    void exitNow() override { ++calls; }
+    int calls = 0;
+};
+
+// All four doubles, installed for the lifetime of the object.
+struct FakeServices {
+    ScriptedMessageBoxes messages;
+    ScriptedFileDialogs files;
+    RecordingLauncher launcher;
+    RecordingExit exit;
+    platform::ScopedServices installed{platform::Services{&messages, &files, &launcher, &exit}};
+};
