@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace platform {
+
+// The windows are laid out in twips; 15 make one pixel at 96 dots per inch.
+constexpr int twips(int value) { return value / 15; }
+
+inline const QColor kWindowBlue{0, 0, 255};
+inline const QColor kBoxSilver{192, 192, 192};
+inline const QColor kBoxRed{255, 0, 0};
+
+// "MS Sans Serif" where the system has it, else the metric-compatible
+// Liberation Sans, so captions fit the controls they were measured for.
+QFont windowFont(qreal pointSize, bool bold = false);
+
+// Window, frame or option button on the pure blue background.
+void paintBlue(QWidget* widget);
+
+// Text box in silver with red text.
+void paintSilverRed(QWidget* widget);
+
+} // namespace platform
