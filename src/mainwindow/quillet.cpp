@@ -1,12 +1,18 @@
 #include "mainwindow/quillet.h"
 
 #include "app/app_info.h"
+#include "app/failure_text.h"
+#include "app/leaving.h"
+#include "app/target_loading.h"
+#include "composer/append_bind.h"
 #include "composer/vocabulary.h"
+#include "info/frmabout.h"
 #include "mainwindow/clickable_label.h"
 #include "mainwindow/single_line_validator.h"
 #include "platform/services.h"
 #include "platform/text_encoding.h"
 #include "platform/window_look.h"
+#include "setup/newusr.h"
 #include "ui_quillet.h"
 
 #include <QCloseEvent>
@@ -20,6 +26,7 @@ namespace {
 
 quillet* theWindow = nullptr;
 
+constexpr int kStartupDelayMs = 1000;
 constexpr QSize kClientArea{642, 564};
 
 template <typename Table>
@@ -43,6 +50,12 @@ std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options
 std::string gameText(const QLineEdit* box)
 {
     return platform::toGameText(box->text()).value_or(std::string());
+}
+
+void tell(QWidget* parent, const QString& text)
+{
+    platform::services().messages->show(parent, QString::fromLatin1(kApplicationTitle), text,
+                                        platform::MessageBoxes::Buttons::Ok);
 }
 
 } // namespace
@@ -79,6 +92,7 @@ quillet::quillet() : ui(std::make_unique<Ui::quillet>()), Timer1(new QTimer(this
     showGroupOfKind();
 
     ui->Typ_name->setFocus();
+    Timer1->start(kStartupDelayMs);
 }
 
 quillet::~quillet() = default;
@@ -138,5 +152,70 @@ void quillet::on_Command1_clicked()
     const auto answer = platform::services().messages->show(this, QString::fromLatin1(kApplicationTitle),
                                                              tr("Are you want to continue?"),
                                                              platform::MessageBoxes::Buttons::YesNo);
-    Q_UNUSED(answer);
+    if (answer == platform::MessageBoxes::Answer::Yes)
+        appendToTargets(line);
+}
+
+void quillet::appendToTargets(const std::string& line)
+{
+    const core::TargetList& targets = Newusr::instance().targets;
+    platform::FileErrors failures = core::appendBindLine(targets, line);
+    if (failures.empty())
+        return;
+
+    if (!targets.addrs.empty()) {
+        tell(this, tr("The bind was not added to these files:\n%1").arg(app::failureList(failures)));
+        return;
+    }
+    // An empty first slot is no file the player named: say what to do instead.
+    failures.erase(std::remove_if(failures.begin(), failures.end(),
+                                  [](const platform::FileError& failure) { return failure.path.empty(); }),
+                   failures.end());
+    QString text = tr("No configuration file is named yet, so the bind was not saved there.\n"
+                      "Name your sof2mp.cfg under File > Options.");
+    if (!failures.empty())
+        text += tr("\n\nThe bind was not added to these files either:\n%1").arg(app::failureList(failures));
+    tell(this, text);
+}
+
+void quillet::on_Timer1_timeout()
+{
+    app::loadTargetList();
+}
+
+void quillet::on_options_triggered()
+{
+    Newusr::instance().showWindow();
+}
+
+void quillet::on_About_triggered()
+{
+    frmAbout::instance().showWindow();
+}
+
+void quillet::on_Exit_triggered()
+{
+    const auto answer = platform::services().messages->show(this, QString::fromLatin1(kApplicationTitle),
+                                                             tr("Are you sure you want to exit?"),
+                                                             platform::MessageBoxes::Buttons::YesNo);
+    if (answer != platform::MessageBoxes::Answer::Yes)
+        return;
+    synchroniseOnce();
+    platform::services().exit->exitNow();
+}
+
+void quillet::closeEvent(QCloseEvent* event)
+{
+    synchroniseOnce();
+    event->accept();
+}
+
+void quillet::synchroniseOnce()
+{
+    // Exit ends the process without closing the window, and a shutdown
+    // signal may close it after that: copy the first target only once.
+    if (synchronised_)
+        return;
+    synchronised_ = true;
+    app::synchroniseTargets(this);
 }

@@ -30,8 +30,15 @@ public:
     // The help icon clicked last (1 to 5); 0 before the first click.
     qint16 picnum = 0;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private slots:
     void on_Command1_clicked();
+    void on_Timer1_timeout();
+    void on_options_triggered();
+    void on_About_triggered();
+    void on_Exit_triggered();
 
 private:
     quillet();
@@ -40,6 +47,8 @@ private:
     void keepBoxesOnOneLine();
     void showGroupOfKind();
     core::Selection currentSelection() const;
+    void appendToTargets(const std::string& line);
+    void synchroniseOnce();
 
     std::unique_ptr<Ui::quillet> ui;
     QTimer* Timer1;
@@ -47,4 +56,5 @@ private:
     std::vector<QRadioButton*> kindOptions_;
     std::vector<QRadioButton*> soundOptions_;
     core::BindComposer composer_;
+    bool synchronised_ = false;
 };
