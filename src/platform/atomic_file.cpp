@@ -124,6 +124,8 @@ std::optional<FileError> AtomicFileWriter::open()
             temporary_ = std::move(candidate);
             return std::nullopt;
         }
+        if (error == ENOENT)
+            return FileError{target_, "its folder does not exist"};
         if (error != EEXIST)
             return errorFromErrno(error);
     }
