@@ -6,22 +6,26 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 // A fresh folder per test, removed afterwards, with small file helpers.
+// Made in the constructor so members of derived fixtures can use path().
 class TempFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    TempFolderTest()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "quillet-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a test folder");
         root_ = pattern;
     }
 
-    void TearDown() override
+    ~TempFolderTest() override
     {
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
