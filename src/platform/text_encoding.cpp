@@ -22,7 +22,8 @@ QString fromNativePath(const std::string& bytes)
 
 bool isGameCharacter(QChar c)
 {
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+    // A NUL byte ends the game's reading of its file; a line break splits the bind.
+    if (c.isNull() || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
         return false;
 #ifdef Q_OS_WIN
     const QString one(c);

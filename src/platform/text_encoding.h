@@ -15,8 +15,8 @@ QString fromNativePath(const std::string& bytes);
 
 // Bind text for the game's configuration: the ANSI code page on Windows,
 // Latin-1 elsewhere (what the game's Windows build reads under Wine).
-// Empty when a character cannot be held by that encoding or is a line break:
-// such text is never written changed.
+// Empty when a character cannot be held by that encoding, is a line break or
+// is NUL: such text is never written changed.
 std::optional<std::string> toGameText(const QString& text);
 QString fromGameText(const std::string& bytes);
 

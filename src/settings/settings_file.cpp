@@ -1,0 +1,120 @@
+#include "settings/settings_file.h"
+
+#include "platform/atomic_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+namespace core {
+namespace {
+
+using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+platform::FileError errorFor(const std::string& path, int error)
+{
+    return platform::FileError{path, platform::systemReason(error)};
+}
+
+// The system call would end the name at its first NUL and open another file.
+std::optional<platform::FileError> refuseNulInName(const std::string& path)
+{
+    if (path.find('\0') == std::string::npos)
+        return std::nullopt;
+    return platform::FileError{path, "the file name holds a NUL character"};
+}
+
+FileHandle openFile(const std::string& path, const char* mode)
+{
+    errno = 0;
+    return FileHandle(std::fopen(path.c_str(), mode), &std::fclose);
+}
+
+// Opening for appending creates a missing file and never shortens one.
+std::optional<platform::FileError> createWhenMissing(const std::string& path)
+{
+    FileHandle file = openFile(path, "ab");
+    if (!file)
+        return errorFor(path, errno != 0 ? errno : EIO);
+    if (std::fclose(file.release()) != 0)
+        return errorFor(path, errno);
+    return std::nullopt;
+}
+
+std::optional<platform::FileError> readWholeFile(const std::string& path, std::string& content)
+{
+    FileHandle file = openFile(path, "rb");
+    if (!file)
+        return errorFor(path, errno != 0 ? errno : EIO);
+    char buffer[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        content.append(buffer, got);
+    if (std::ferror(file.get()))
+        return errorFor(path, errno != 0 ? errno : EIO);
+    return std::nullopt;
+}
+
+// Lines end at CR LF, at a lone LF or at a lone CR, and the last line needs
+// no end; line ends are never part of a text and NUL bytes are dropped, so a
+// slot never holds a character that would cut a path short or break the file
+// apart when written back. The lines fill the slots in order, starting again
+// at `addrs` after every seventh, so the last group of seven wins; a file that
+// ends part-way through a group leaves the slots that group did not reach as
+// the group before set them (empty when there was none).
+TargetList parseTargets(const std::string& content)
+{
+    TargetList::Slots slots;
+    std::size_t slot = 0;
+    std::size_t at = 0;
+    const std::size_t end = content.size();
+    while (at < end) {
+        const std::size_t stop = std::min(content.find_first_of("\r\n", at), end);
+        std::string& text = slots[slot];
+        text.assign(content, at, stop - at);
+        text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+        at = stop;
+        if (at < end) {
+            const bool carriageReturn = content[at] == '\r';
+            ++at;
+            if (carriageReturn && at < end && content[at] == '\n')
+                ++at;
+        }
+        slot = (slot + 1) % TargetList::kSlotCount;
+    }
+    return TargetList::fromSlots(slots);
+}
+
+} // namespace
+
+SettingsRead readSettingsFile(const std::string& path)
+{
+    if (auto error = refuseNulInName(path))
+        return SettingsRead{{}, error};
+    if (auto error = createWhenMissing(path))
+        return SettingsRead{{}, error};
+    std::string content;
+    if (auto error = readWholeFile(path, content))
+        return SettingsRead{{}, error};
+    return SettingsRead{parseTargets(content), std::nullopt};
+}
+
+std::optional<platform::FileError> writeSettingsFile(const std::string& path, const TargetList& targets)
+{
+    if (auto error = refuseNulInName(path))
+        return error;
+    std::string content;
+    for (const std::string& text : targets.slots()) {
+        // A line break or NUL inside a text would shift every later slot.
+        if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+            return platform::FileError{path, "a file name holds a line break or a NUL character"};
+        content += text;
+        content += kLineEnd;
+    }
+    return platform::replaceFileContent(path, content);
+}
+
+} // namespace core

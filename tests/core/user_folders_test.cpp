@@ -1,0 +1,140 @@
+#include "platform/user_folders.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace {
+
+using platform::System;
+
+platform::UserEnvironment fakeEnvironment(System system, std::map<std::string, std::string> variables,
+                                          std::set<std::string> existingFiles = {})
+{
+    platform::UserEnvironment environment;
+    environment.system = system;
+    environment.variable = [variables](const std::string& name) {
+        const auto found = variables.find(name);
+        return found == variables.end() ? std::string() : found->second;
+    };
+    environment.fileExists = [existingFiles](const std::string& path) { return existingFiles.count(path) > 0; };
+    return environment;
+}
+
+struct LocationCase {
+    const char* name;
+    System system;
+    std::map<std::string, std::string> variables;
+    std::string settingsFile; // empty: no location
+    std::string backups;
+};
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const LocationCase& row, std::ostream* out) { *out << row.name; }
+
+class UserFolders : public ::testing::TestWithParam<LocationCase> {};
+
+TEST_P(UserFolders, FollowTheSystemsRules)
+{
+    const LocationCase& expected = GetParam();
+    const auto environment = fakeEnvironment(expected.system, expected.variables);
+    const auto settings = platform::settingsLocation(environment);
+    const auto backups = platform::backupFolder(environment);
+    if (expected.settingsFile.empty()) {
+        EXPECT_FALSE(settings);
+        EXPECT_FALSE(backups);
+        return;
+    }
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->file, expected.settingsFile);
+    EXPECT_EQ(settings->readFrom, expected.settingsFile);
+    ASSERT_TRUE(backups);
+    EXPECT_EQ(*backups, expected.backups);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, UserFolders,
+    ::testing::Values(
+        LocationCase{"XdgVariables",
+                     System::Posix,
+                     {{"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/data/"}, {"HOME", "/home/p"}},
+                     "/cfg/quillet/dims.dll",
+                     "/data/quillet/backups"},
+        LocationCase{"HomeWhenXdgUnset", System::Posix, {{"HOME", "/home/p"}},
+                     "/home/p/.config/quillet/dims.dll", "/home/p/.local/share/quillet/backups"},
+        LocationCase{"HomeWhenXdgEmptyOrRelative",
+                     System::Posix,
+                     {{"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", "relative/data"}, {"HOME", "/home/p/"}},
+                     "/home/p/.config/quillet/dims.dll",
+                     "/home/p/.local/share/quillet/backups"},
+        LocationCase{"NoHome", System::Posix, {}, "", ""},
+        LocationCase{"WindowsAppData",
+                     System::Windows,
+                     {{"APPDATA", "C:\\Users\\p\\AppData\\Roaming"}, {"LOCALAPPDATA", "C:\\Users\\p\\AppData\\Local\\"},
+                      {"XDG_CONFIG_HOME", "/cfg"}},
+                     "C:\\Users\\p\\AppData\\Roaming\\Quillet\\dims.dll",
+                     "C:\\Users\\p\\AppData\\Local\\Quillet\\backups"},
+        LocationCase{"WindowsUserProfile", System::Windows, {{"USERPROFILE", "C:\\Users\\p"}},
+                     "C:\\Users\\p\\AppData\\Roaming\\Quillet\\dims.dll",
+                     "C:\\Users\\p\\AppData\\Local\\Quillet\\backups"},
+        LocationCase{"WindowsNoProfile", System::Windows, {{"HOME", "/home/p"}}, "", ""}),
+    [](const ::testing::TestParamInfo<LocationCase>& info) { return std::string(info.param.name); });
+
+TEST(SettingsLocation, WindowsReadsTheOldSystemFileUntilANewOneExists)
+{
+    const std::string legacy = "c:\\windows\\system32\\dims.dll";
+    const std::string current = "C:\\Users\\p\\AppData\\Roaming\\Quillet\\dims.dll";
+    const std::map<std::string, std::string> variables{{"APPDATA", "C:\\Users\\p\\AppData\\Roaming"}};
+
+    const auto onlyOld = platform::settingsLocation(fakeEnvironment(System::Windows, variables, {legacy}));
+    ASSERT_TRUE(onlyOld);
+    EXPECT_EQ(onlyOld->file, current);
+    EXPECT_EQ(onlyOld->readFrom, legacy);
+
+    const auto both = platform::settingsLocation(fakeEnvironment(System::Windows, variables, {legacy, current}));
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->readFrom, current);
+
+    // The old path means nothing elsewhere.
+    const auto posix = platform::settingsLocation(fakeEnvironment(System::Posix, {{"HOME", "/h"}}, {legacy}));
+    ASSERT_TRUE(posix);
+    EXPECT_EQ(posix->readFrom, "/h/.config/quillet/dims.dll");
+}
+
+TEST(CreateFolderFor, CreatesMissingParentsAndReportsWhatBlocksThem)
+{
+    TempFolder folder;
+    const std::string file = folder.file("a/b/dims.dll");
+    EXPECT_FALSE(platform::createFolderFor(file));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("a/b")));
+    EXPECT_FALSE(platform::createFolderFor(file));
+
+    writeBytes(folder.file("plain"), "x");
+    const auto error = platform::createFolderFor(folder.file("plain/sub/dims.dll"));
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->path.find("plain"), std::string::npos);
+    EXPECT_FALSE(error->reason.empty());
+}
+
+#ifndef _WIN32
+TEST(SettingsLocation, CurrentSystemReadsTheRealEnvironment)
+{
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string previous = saved ? saved : "";
+    setenv("XDG_CONFIG_HOME", "/run/quillet-test-config", 1);
+    const auto location = platform::settingsLocation();
+    if (saved)
+        setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+
+    ASSERT_TRUE(location);
+    EXPECT_EQ(location->file, "/run/quillet-test-config/quillet/dims.dll");
+}
+#endif
+
+} // namespace
