@@ -1,6 +1,7 @@
 #include "app/shutdown.h"
 #include "app/termination_watcher.h"
 #include "info/frmabout.h"
+#include "info/frmhlp.h"
 #include "mainwindow/quillet.h"
 #include "setup/newusr.h"
 
@@ -19,5 +20,7 @@ int main(int argc, char* argv[])
     // The windows live on the heap and must go before QApplication does.
     quillet::destroyInstance();
     Newusr::destroyInstance();
+    frmhlp::destroyInstance();
+    frmAbout::destroyInstance();
     return result;
 }

@@ -7,7 +7,10 @@
 #include "composer/append_bind.h"
 #include "composer/vocabulary.h"
 #include "info/frmabout.h"
-#include "mainwindow/clickable_label.h"
+#include "info/frmhlp.h"
+#include "mainwindow/chat_token_pages.h"
+#include "mainwindow/colour_palette.h"
+#include "mainwindow/help_icons.h"
 #include "mainwindow/single_line_validator.h"
 #include "platform/services.h"
 #include "platform/text_encoding.h"
@@ -86,6 +89,7 @@ quillet::quillet() : ui(std::make_unique<Ui::quillet>()), Timer1(new QTimer(this
 
     applyLook();
     keepBoxesOnOneLine();
+    decorateMessages();
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
 
     connect(ui->Typ_vsayteam, &QRadioButton::toggled, this, &quillet::showGroupOfKind);
@@ -111,13 +115,19 @@ void quillet::applyLook()
         platform::paintBlue(option);
     platform::paintSilverRed(ui->Text2);
     platform::paintSilverRed(ui->Text3);
+}
 
-    for (const core::ColourCode& code : core::kColourTable) {
-        auto* label = findChild<ClickableLabel*>(QString::fromLatin1(code.objectName));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(code.colour.red, code.colour.green, code.colour.blue));
-        label->setPalette(palette);
-    }
+void quillet::decorateMessages()
+{
+    installColourPalette(ui->Frame8, ui->Text3);
+    new ChatTokenPages(ui->Frame7, ui->Frame1, ui->Text3);
+
+    auto* helpIcons = new HelpIcons(ui->clientArea, {ui->clientArea, ui->Frame1, ui->Frame3});
+    connect(helpIcons, &HelpIcons::iconClicked, this, [this](int number) {
+        picnum = static_cast<qint16>(number);
+        frmhlp::instance().showWindow();
+    });
+    frmhlp::setTopicSource([] { return theWindow ? int(theWindow->picnum) : 0; });
 }
 
 void quillet::keepBoxesOnOneLine()

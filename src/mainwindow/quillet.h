@@ -45,6 +45,7 @@ private:
 
     void applyLook();
     void keepBoxesOnOneLine();
+    void decorateMessages();
     void showGroupOfKind();
     core::Selection currentSelection() const;
     void appendToTargets(const std::string& line);
