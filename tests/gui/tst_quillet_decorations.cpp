@@ -1,12 +1,12 @@
 // The colour labels, chat tokens and help icons as wired into the real main
 // window, and the help window they open.
 #include "fake_services.h"
+#include "help_window_checks.h"
 #include "info/frmhlp.h"
 #include "mainwindow/help_pictures.h"
 #include "mainwindow/quillet.h"
 #include "setup/newusr.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,14 +127,7 @@ void QuilletDecorationsTest::tabOrderOfTheTokenFrame()
 
 void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic_data()
 {
-    QTest::addColumn<int>("icon");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("Name") << 1 << "Use Name to change your name by a bind";
-    QTest::newRow("Say") << 2 << "Use Say to say to all of the players in the current server";
-    QTest::newRow("Say_Team") << 3 << "Use Say_Team to say to all of your team mate's in the current server";
-    QTest::newRow("VSay_Team") << 4 << "Use VSay_Team to talk with your team mate's by Radio Communication";
-    QTest::newRow("Other") << 5 << "Write Any Letter/Number/Simble you would like";
+    addHelpSentenceRows();
 }
 
 void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic()
@@ -182,19 +175,7 @@ void QuilletDecorationsTest::helpWindowOutlivesTheMainWindow()
     QTest::mouseClick(control(QStringLiteral("Image1_2")), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(&frmhlp::instance()));
 
-    QStringList events;
-    connect(qApp, &QGuiApplication::lastWindowClosed, this, [&events] { events.append("last window closed"); });
-    QTimer::singleShot(0, this, [&] {
-        quillet::instance().close();
-        events.append("main window closed");
-        QTimer::singleShot(0, this, [&] {
-            events.append(frmhlp::instance().isVisible() ? "help still shown" : "help gone");
-            frmhlp::instance().close();
-        });
-    });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); }); // guard only
-    QCOMPARE(QApplication::exec(), 0);
-    QCOMPARE(events, QStringList({"main window closed", "help still shown", "last window closed"}));
+    QCOMPARE(closeMainWindowThenHelp(quillet::instance(), frmhlp::instance()), kHelpOutlivesMainWindow);
 }
 
 QTEST_MAIN(QuilletDecorationsTest)
