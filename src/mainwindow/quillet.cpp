@@ -103,7 +103,8 @@ quillet::~quillet() = default;
 
 void quillet::applyLook()
 {
-    setFont(platform::windowFont(8));
+    // The widest option caption, "KeyPad - Home", fits its button from here down.
+    setFont(platform::windowFont(7.75));
     ui->Label1->setFont(platform::windowFont(12, true));
     ui->Text2->setFont(platform::windowFont(13.5, true));
     ui->Text3->setFont(platform::windowFont(12, true));
