@@ -50,7 +50,7 @@ bool holdsLineBreak(const std::string& line)
 
 platform::FileErrors appendBindLine(const TargetList& targets, const std::string& line)
 {
-    const TargetList::Slots slots = targets.slots();
+    const TargetList::Texts slots = targets.texts();
     platform::FileErrors failures;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const std::string& path = slots[i];

@@ -71,7 +71,7 @@ std::optional<platform::FileError> readWholeFile(const std::string& path, std::s
 // the group before set them (empty when there was none).
 TargetList parseTargets(const std::string& content)
 {
-    TargetList::Slots slots;
+    TargetList::Texts slots;
     std::size_t slot = 0;
     std::size_t at = 0;
     const std::size_t end = content.size();
@@ -89,7 +89,7 @@ TargetList parseTargets(const std::string& content)
         }
         slot = (slot + 1) % TargetList::kSlotCount;
     }
-    return TargetList::fromSlots(slots);
+    return TargetList::fromTexts(slots);
 }
 
 } // namespace
@@ -109,7 +109,7 @@ std::optional<platform::FileError> writeSettingsFile(const std::string& path, co
     if (auto error = refuseNulInName(path))
         return error;
     std::string content;
-    for (const std::string& text : targets.slots()) {
+    for (const std::string& text : targets.texts()) {
         // A line break or NUL inside a text would shift every later slot.
         if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
             return platform::FileError{path, "a file name holds a line break or a NUL character"};

@@ -2,12 +2,12 @@
 
 namespace core {
 
-TargetList::Slots TargetList::slots() const
+TargetList::Texts TargetList::texts() const
 {
     return {addrs, filea, fileb, filec, filed, filee, filef};
 }
 
-TargetList TargetList::fromSlots(const Slots& texts)
+TargetList TargetList::fromTexts(const Texts& texts)
 {
     return TargetList{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
 }

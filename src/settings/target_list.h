@@ -4,10 +4,6 @@
 #include <cstddef>
 #include <string>
 
-// Qt defines `slots` as a macro; keep it off this header so Qt code can include it.
-#pragma push_macro("slots")
-#undef slots
-
 namespace core {
 
 // The seven configuration files the player named: `addrs` is the master,
@@ -15,7 +11,7 @@ namespace core {
 // Texts are the bytes of the paths as the file system spells them.
 struct TargetList {
     static constexpr std::size_t kSlotCount = 7;
-    using Slots = std::array<std::string, kSlotCount>;
+    using Texts = std::array<std::string, kSlotCount>;
 
     std::string addrs;
     std::string filea;
@@ -26,16 +22,14 @@ struct TargetList {
     std::string filef;
 
     // Slot order: addrs, filea, fileb, filec, filed, filee, filef.
-    Slots slots() const;
-    static TargetList fromSlots(const Slots& texts);
+    Texts texts() const;
+    static TargetList fromTexts(const Texts& texts);
 
     // filea .. filef, in order (the destinations of synchronisation).
     std::array<std::string, kSlotCount - 1> others() const;
 
-    bool operator==(const TargetList& other) const { return slots() == other.slots(); }
+    bool operator==(const TargetList& other) const { return texts() == other.texts(); }
     bool operator!=(const TargetList& other) const { return !(*this == other); }
 };
 
 } // namespace core
-
-#pragma pop_macro("slots")

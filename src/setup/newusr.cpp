@@ -22,12 +22,6 @@ constexpr char kProgramFile[] = "/quillet.exe";
 constexpr char kProgramFile[] = "/quillet";
 #endif
 
-// Box n holds slot n of the target list. Qt code cannot call
-// TargetList::slots(), whose name Qt takes for a macro.
-constexpr std::array<std::string core::TargetList::*, core::TargetList::kSlotCount> kSlotOfBox{
-    &core::TargetList::addrs, &core::TargetList::filea, &core::TargetList::fileb, &core::TargetList::filec,
-    &core::TargetList::filed, &core::TargetList::filee, &core::TargetList::filef};
-
 } // namespace
 
 Newusr& Newusr::instance()
@@ -82,10 +76,10 @@ void Newusr::showWindow()
 
 void Newusr::load()
 {
-    const core::TargetList stored = app::readStoredTargets().targets;
+    const core::TargetList::Texts stored = app::readStoredTargets().targets.texts();
     const auto texts = boxes();
     for (std::size_t box = 0; box < texts.size(); ++box)
-        texts[box]->setText(platform::fromNativePath(stored.*kSlotOfBox[box]));
+        texts[box]->setText(platform::fromNativePath(stored[box]));
     ui->Text1->setFocus();
     built_ = true;
 }
@@ -112,11 +106,11 @@ void Newusr::on_Command8_clicked()
     }
     hide();
 
-    core::TargetList edited;
+    core::TargetList::Texts edited;
     const auto texts = boxes();
     for (std::size_t box = 0; box < texts.size(); ++box)
-        edited.*kSlotOfBox[box] = platform::toNativePath(texts[box]->text());
-    if (const auto failure = app::storeTargets(edited)) {
+        edited[box] = platform::toNativePath(texts[box]->text());
+    if (const auto failure = app::storeTargets(core::TargetList::fromTexts(edited))) {
         showWindow();
         app::tell(this, tr("The list of files could not be saved to %1: %2\nNothing was changed.")
                        .arg(platform::fromNativePath(failure->path), QString::fromStdString(failure->reason)));

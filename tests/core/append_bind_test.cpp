@@ -18,12 +18,12 @@ const std::string kLine = kBind + "\r\n";
 class AppendBind : public TempFolderTest {
 protected:
     // Slot texts given as names inside the test folder; "" stays empty.
-    TargetList targets(const TargetList::Slots& names) const
+    TargetList targets(const TargetList::Texts& names) const
     {
-        TargetList::Slots full;
+        TargetList::Texts full;
         for (std::size_t i = 0; i < names.size(); ++i)
             full[i] = names[i].empty() ? "" : path(names[i]);
-        return TargetList::fromSlots(full);
+        return TargetList::fromTexts(full);
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(AppendBind, SevenTargetsEachGainTheLineOnceAndMissingFilesAreCreated)
     const TargetList list = targets({"0", "1", "2", "3", "4", "5", "6"});
     write(path("0"), "");
     EXPECT_TRUE(appendBindLine(list, kBind).empty());
-    for (const std::string& file : list.slots())
+    for (const std::string& file : list.texts())
         EXPECT_EQ(read(file), kLine) << file;
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 using core::TargetList;
-using Slots = TargetList::Slots;
+using Texts = TargetList::Texts;
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
@@ -46,7 +46,7 @@ TEST_F(SettingsFile, WritesSevenCrLfLinesInSlotOrder)
 
 TEST_F(SettingsFile, TextsRoundTripUnchanged)
 {
-    const TargetList targets = TargetList::fromSlots(
+    const TargetList targets = TargetList::fromTexts(
         {" /games/with blanks/sof2mp.cfg ", "", "/b", "", "\t/tab\t", "/\xE9t\xE9/sof2mp.cfg", "/last"});
     ASSERT_FALSE(core::writeSettingsFile(path, targets));
     const core::SettingsRead read = core::readSettingsFile(path);
@@ -66,7 +66,7 @@ TEST_F(SettingsFile, ReadingLeavesTheFileUnchanged)
 struct ParseCase {
     const char* name;
     std::string bytes;
-    Slots expected;
+    Texts expected;
 };
 
 // Names the row in test output instead of dumping its bytes.
@@ -79,7 +79,7 @@ TEST_P(SettingsFileContent, GivesSevenTexts)
     writeBytes(path, GetParam().bytes);
     const core::SettingsRead read = core::readSettingsFile(path);
     EXPECT_FALSE(read.error);
-    EXPECT_EQ(read.targets.slots(), GetParam().expected);
+    EXPECT_EQ(read.targets.texts(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,10 +111,10 @@ TEST_F(SettingsFile, LongLinesAndManyLinesAreReadWhole)
     writeBytes(path, bytes);
 
     // 10,001 lines: the last group is lines 9,997 to 10,001, over the group before's last two.
-    const Slots expected{"9996", "9997", "9998", "9999", "10000", "9994", "9995"};
+    const Texts expected{"9996", "9997", "9998", "9999", "10000", "9994", "9995"};
     const core::SettingsRead read = core::readSettingsFile(path);
     EXPECT_FALSE(read.error);
-    EXPECT_EQ(read.targets.slots(), expected);
+    EXPECT_EQ(read.targets.texts(), expected);
 
     writeBytes(path, longLine);
     EXPECT_EQ(core::readSettingsFile(path).targets.addrs, longLine);
@@ -161,11 +161,11 @@ TEST_F(SettingsFile, NameWithNulNeverReachesTheFileSystem)
 
 TEST_F(SettingsFile, TextWithLineBreakIsRefusedAndOldListKept)
 {
-    ASSERT_FALSE(core::writeSettingsFile(path, TargetList::fromSlots({"/old", "", "", "", "", "", ""})));
+    ASSERT_FALSE(core::writeSettingsFile(path, TargetList::fromTexts({"/old", "", "", "", "", "", ""})));
     const std::string before = readBytes(path);
 
     for (const std::string& text : {"/a\r\n/b"s, "/a\n"s, "/a\0b"s}) {
-        const auto error = core::writeSettingsFile(path, TargetList::fromSlots({"/new", "", "", text, "", "", ""}));
+        const auto error = core::writeSettingsFile(path, TargetList::fromTexts({"/new", "", "", text, "", "", ""}));
         ASSERT_TRUE(error);
         EXPECT_EQ(error->path, path);
     }
@@ -212,14 +212,14 @@ private:
 
 TEST_F(SettingsFile, FailedWriteKeepsTheOldListAndLeavesNoTemporaryFile)
 {
-    const TargetList old = TargetList::fromSlots({"/old/sof2mp.cfg", "/b", "", "", "", "", ""});
+    const TargetList old = TargetList::fromTexts({"/old/sof2mp.cfg", "/b", "", "", "", "", ""});
     ASSERT_FALSE(core::writeSettingsFile(path, old));
     const std::string before = readBytes(path);
 
     std::optional<platform::FileError> error;
     {
         FileSizeLimit limit(before.size());
-        error = core::writeSettingsFile(path, TargetList::fromSlots({std::string(4096, 'n'), "", "", "", "", "", ""}));
+        error = core::writeSettingsFile(path, TargetList::fromTexts({std::string(4096, 'n'), "", "", "", "", "", ""}));
     }
     ASSERT_TRUE(error);
     EXPECT_EQ(error->path, path);

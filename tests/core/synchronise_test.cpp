@@ -27,10 +27,10 @@ protected:
     // addrs is the master; the other slots are given as names in "game".
     TargetList targets(const std::array<std::string, 6>& others) const
     {
-        TargetList::Slots slots{path("game/master.cfg")};
+        TargetList::Texts slots{path("game/master.cfg")};
         for (std::size_t i = 0; i < others.size(); ++i)
             slots[i + 1] = others[i].empty() ? "" : path("game/" + others[i]);
-        return TargetList::fromSlots(slots);
+        return TargetList::fromTexts(slots);
     }
 
     platform::FileErrors synchronise(const TargetList& list) { return synchroniseTargets(list, backups); }

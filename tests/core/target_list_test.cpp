@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(TargetList, SlotsRoundTripInSlotOrder)
+TEST(TargetList, TextsRoundTripInSlotOrder)
 {
-    const core::TargetList::Slots texts{"a", "b", "c", "d", "e", "f", "g"};
-    const core::TargetList list = core::TargetList::fromSlots(texts);
+    const core::TargetList::Texts texts{"a", "b", "c", "d", "e", "f", "g"};
+    const core::TargetList list = core::TargetList::fromTexts(texts);
     EXPECT_EQ(list.addrs, "a");
     EXPECT_EQ(list.filef, "g");
-    EXPECT_EQ(list.slots(), texts);
+    EXPECT_EQ(list.texts(), texts);
     EXPECT_EQ(list.others()[0], "b");
     EXPECT_EQ(list.others()[5], "g");
 }

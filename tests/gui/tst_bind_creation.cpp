@@ -42,7 +42,7 @@ private:
     }
     // Seven different targets, the first two already holding a line.
     core::TargetList sevenTargets();
-    core::TargetList::Slots paths; // of sevenTargets(), in slot order
+    core::TargetList::Texts paths; // of sevenTargets(), in slot order
 
     std::unique_ptr<ProgramFixture> program;
     std::unique_ptr<FakeServices> fakes;
@@ -70,7 +70,7 @@ core::TargetList BindCreationTest::sevenTargets()
         QDir().mkpath(program->path(QStringLiteral("game%1").arg(slot)));
     program->writeFile(QString::fromStdString(paths[0]), "seta name x\r\n");
     program->writeFile(QString::fromStdString(paths[1]), "seta name x\r\n");
-    return core::TargetList::fromSlots(paths);
+    return core::TargetList::fromTexts(paths);
 }
 
 void BindCreationTest::soundGroupShowsExactlyWhileVSayTeamIsTheKind()

@@ -103,13 +103,13 @@ void StartupAndLeavingTest::startupLoadFillsTheTargetList()
     QFETCH(QStringList, lines);
     QFETCH(bool, setupOpens);
     program->writeFile(program->settingsFile(), settings);
-    core::TargetList::Slots expected;
+    core::TargetList::Texts expected;
     for (std::size_t slot = 0; slot < expected.size(); ++slot)
         expected[slot] = lines.at(int(slot)).toStdString();
 
     quillet::instance().show();
     QTRY_VERIFY_WITH_TIMEOUT(!quillet::instance().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(), 5000);
-    QCOMPARE(Newusr::instance().targets, core::TargetList::fromSlots(expected));
+    QCOMPARE(Newusr::instance().targets, core::TargetList::fromTexts(expected));
     QCOMPARE(Newusr::instance().isVisible(), setupOpens);
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), settings);
 }
