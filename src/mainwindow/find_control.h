@@ -1,7 +1,5 @@
 #pragma once
 
-#include "mainwindow/vocabulary_text.h"
-
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -14,7 +12,7 @@
 template <typename Control>
 Control* findControl(const QWidget* container, std::string_view objectName)
 {
-    const QString name = fromVocabulary(objectName);
+    const QString name = QString::fromLatin1(objectName);
     auto* control = container->findChild<Control*>(name);
     if (!control)
         qFatal("%s has no control %s", qPrintable(container->objectName()), qPrintable(name));

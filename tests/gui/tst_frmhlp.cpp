@@ -1,13 +1,12 @@
 // The help window: its look, the sentence per help icon, when the sentence
 // is chosen, and that it outlives the main window.
+#include "help_window_checks.h"
 #include "info/frmhlp.h"
 #include "platform/window_look.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QTest>
-#include <QTimer>
 
 class FrmhlpTest : public QObject {
     Q_OBJECT
@@ -86,14 +85,7 @@ void FrmhlpTest::helpWindowLooksAsDesigned()
 
 void FrmhlpTest::eachIconHasItsSentence_data()
 {
-    QTest::addColumn<int>("icon");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("Name") << 1 << "Use Name to change your name by a bind";
-    QTest::newRow("Say") << 2 << "Use Say to say to all of the players in the current server";
-    QTest::newRow("Say_Team") << 3 << "Use Say_Team to say to all of your team mate's in the current server";
-    QTest::newRow("VSay_Team") << 4 << "Use VSay_Team to talk with your team mate's by Radio Communication";
-    QTest::newRow("free key name") << 5 << "Write Any Letter/Number/Simble you would like";
+    addHelpSentenceRows();
 }
 
 void FrmhlpTest::eachIconHasItsSentence()
@@ -157,20 +149,7 @@ void FrmhlpTest::helpWindowOutlivesTheMainWindow()
     showTopic(2);
     QVERIFY(frmhlp::instance().testAttribute(Qt::WA_QuitOnClose));
 
-    // The program's own event loop ends when the last shown window closes.
-    QStringList events;
-    connect(qApp, &QGuiApplication::lastWindowClosed, this, [&events] { events.append("last window closed"); });
-    QTimer::singleShot(0, this, [&] {
-        mainWindow.close();
-        events.append("main window closed");
-        QTimer::singleShot(0, this, [&] {
-            events.append(frmhlp::instance().isVisible() ? "help still shown" : "help gone");
-            frmhlp::instance().close();
-        });
-    });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); }); // guard only
-    QCOMPARE(QApplication::exec(), 0);
-    QCOMPARE(events, QStringList({"main window closed", "help still shown", "last window closed"}));
+    QCOMPARE(closeMainWindowThenHelp(mainWindow, frmhlp::instance()), kHelpOutlivesMainWindow);
 }
 
 QTEST_MAIN(FrmhlpTest)

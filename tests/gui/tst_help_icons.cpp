@@ -20,6 +20,13 @@ QImage imageOf(const QPixmap& picture)
 }
 
 // A plain 23 x 23 picture in one colour, written as the program's JPEG.
+void addIconRows()
+{
+    QTest::addColumn<int>("number");
+    for (int number = 1; number <= HelpIcons::kIconCount; ++number)
+        QTest::addRow("icon %d", number) << number;
+}
+
 void writePicture(const QString& path, const QColor& colour)
 {
     QImage image(23, 23, QImage::Format_RGB32);
@@ -125,9 +132,7 @@ void HelpIconsTest::iconsStartWithTheBuiltInPicture()
 
 void HelpIconsTest::moveOverAnIconLightsThatIconOnly_data()
 {
-    QTest::addColumn<int>("number");
-    for (int number = 1; number <= HelpIcons::kIconCount; ++number)
-        QTest::addRow("icon %d", number) << number;
+    addIconRows();
 }
 
 void HelpIconsTest::moveOverAnIconLightsThatIconOnly()
@@ -231,9 +236,7 @@ void HelpIconsTest::missingOrBrokenFilesFallBackToTheBuiltInPictures()
 
 void HelpIconsTest::clickReportsTheIconNumber_data()
 {
-    QTest::addColumn<int>("number");
-    for (int number = 1; number <= HelpIcons::kIconCount; ++number)
-        QTest::addRow("icon %d", number) << number;
+    addIconRows();
 }
 
 void HelpIconsTest::clickReportsTheIconNumber()

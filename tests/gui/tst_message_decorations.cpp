@@ -33,6 +33,7 @@ private slots:
 
 private:
     void click(const QString& controlName);
+    void appendsAtTheEnd(const QString& controlName, const QString& piece);
     void selectKind(const QString& kindName);
     void showSecondPage();
 
@@ -58,6 +59,19 @@ void MessageDecorationsTest::click(const QString& controlName)
     QWidget* control = window->control(controlName);
     QVERIFY2(control, qPrintable(controlName));
     QTest::mouseClick(control, Qt::LeftButton);
+}
+
+// A click on the control adds piece to an empty message, and to the end of
+// a message whatever the caret.
+void MessageDecorationsTest::appendsAtTheEnd(const QString& controlName, const QString& piece)
+{
+    click(controlName);
+    QCOMPARE(window->text3->text(), piece);
+
+    window->text3->setText(QStringLiteral("hi"));
+    window->text3->setCursorPosition(1);
+    click(controlName);
+    QCOMPARE(window->text3->text(), QStringLiteral("hi") + piece);
 }
 
 void MessageDecorationsTest::selectKind(const QString& kindName)
@@ -100,14 +114,7 @@ void MessageDecorationsTest::colourLabelAppendsItsCode()
     QCOMPARE(control->palette().color(QPalette::WindowText), colour);
     QVERIFY(!control->autoFillBackground());
 
-    click(label);
-    QCOMPARE(window->text3->text(), code);
-
-    // At the end, not at the caret.
-    window->text3->setText(QStringLiteral("hi"));
-    window->text3->setCursorPosition(0);
-    click(label);
-    QCOMPARE(window->text3->text(), QStringLiteral("hi") + code);
+    appendsAtTheEnd(label, code);
 }
 
 void MessageDecorationsTest::colourCodesAddUpWhateverTheKind_data()
@@ -190,15 +197,7 @@ void MessageDecorationsTest::tokenButtonAppendsItsToken()
     selectKind(kind);
     if (index == 10)
         showSecondPage();
-    const QString button = QStringLiteral("Command2_%1").arg(index);
-
-    click(button);
-    QCOMPARE(window->text3->text(), token);
-
-    window->text3->setText(QStringLiteral("gg"));
-    window->text3->setCursorPosition(1);
-    click(button);
-    QCOMPARE(window->text3->text(), QStringLiteral("gg") + token);
+    appendsAtTheEnd(QStringLiteral("Command2_%1").arg(index), token);
 }
 
 void MessageDecorationsTest::tokensAddUp()

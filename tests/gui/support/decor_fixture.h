@@ -2,7 +2,6 @@
 
 #include "composer/vocabulary.h"
 #include "mainwindow/clickable_label.h"
-#include "mainwindow/vocabulary_text.h"
 #include "platform/window_look.h"
 
 #include <QGroupBox>
@@ -43,9 +42,9 @@ public:
         frame8 = add<QGroupBox>(frame6, "Frame8", 240, 240, 5175, 1215);
         int place = 0;
         for (const core::ColourCode& colour : core::kColourTable) {
-            auto* label = add<ClickableLabel>(frame8, fromVocabulary(colour.objectName),
+            auto* label = add<ClickableLabel>(frame8, QString::fromLatin1(colour.objectName),
                                               240 + 840 * (place % 6), 360 + 360 * (place / 6), 615, 255);
-            label->setText(fromVocabulary(colour.caption));
+            label->setText(QString::fromLatin1(colour.caption));
             ++place;
         }
         text3 = add<QLineEdit>(frame6, "Text3", 240, 1680, 5175, 375);
@@ -56,7 +55,7 @@ public:
             const int slot = token.page == 1 ? token.index - 2 : 0;
             auto* button = add<QPushButton>(frame7, "Command2_" + QString::number(token.index),
                                             240 + 1440 * (slot % 2), 240 + 480 * (slot / 2), 1335, 375);
-            button->setText(fromVocabulary(token.caption));
+            button->setText(QString::fromLatin1(token.caption));
             button->setVisible(token.page == 1);
         }
         add<QPushButton>(frame7, "Command10", 1320, 2160, 615, 255)->setText(QStringLiteral("More"));
