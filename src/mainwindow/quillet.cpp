@@ -181,8 +181,8 @@ void quillet::appendToTargets(const std::string& line)
     failures.erase(std::remove_if(failures.begin(), failures.end(),
                                   [](const platform::FileError& failure) { return failure.path.empty(); }),
                    failures.end());
-    QString text = tr("No configuration file is named yet, so the bind was not saved there.\n"
-                      "Name your sof2mp.cfg under File > Options.");
+    QString text = tr("No configuration file is named yet.\n"
+                      "Name your sof2mp.cfg under File > Options, then create the bind again.");
     if (!failures.empty())
         text += tr("\n\nThe bind was not added to these files either:\n%1").arg(app::failureList(failures));
     app::tell(this, text);
