@@ -9,7 +9,9 @@
 #include "info/frmhlp.h"
 #include "mainwindow/chat_token_pages.h"
 #include "mainwindow/colour_palette.h"
+#include "mainwindow/current_binding.h"
 #include "mainwindow/find_control.h"
+#include "mainwindow/game_chat_preview.h"
 #include "mainwindow/help_icons.h"
 #include "mainwindow/single_line_validator.h"
 #include "platform/services.h"
@@ -110,11 +112,16 @@ void quillet::applyLook()
         platform::paintBlue(option);
     platform::paintSilverRed(ui->Text2);
     platform::paintSilverRed(ui->Text3);
+    // The note on what a key already does is read on the blue, not a caption.
+    QPalette note = ui->CurrentBinding->palette();
+    note.setColor(QPalette::WindowText, Qt::white);
+    ui->CurrentBinding->setPalette(note);
 }
 
 void quillet::decorateMessages()
 {
     installColourPalette(ui->Frame8, ui->Text3);
+    connect(ui->Text3, &QLineEdit::textChanged, ui->GamePreview, &GameChatPreview::showMessage);
     new ChatTokenPages(ui->Frame7, ui->Frame1, ui->Text3);
 
     auto* helpIcons = new HelpIcons(ui->clientArea, {ui->clientArea, ui->Frame1, ui->Frame3});
@@ -153,6 +160,7 @@ void quillet::on_Command1_clicked()
 {
     const std::string line = composer_.compose(currentSelection());
     ui->Text2->setText(platform::fromGameText(line));
+    showCurrentBinding(*ui->CurrentBinding, composer_.keypart(), Newusr::instance().targets.addrs);
 
     if (app::ask(this, tr("Are you want to continue?")))
         appendToTargets(line);
