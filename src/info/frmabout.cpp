@@ -31,21 +31,6 @@ void fill(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-frmAbout* frmAbout::instance_ = nullptr;
-
-frmAbout& frmAbout::instance()
-{
-    if (!instance_)
-        instance_ = new frmAbout;
-    return *instance_;
-}
-
-void frmAbout::destroyInstance()
-{
-    delete instance_;
-    instance_ = nullptr;
-}
-
 frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
 {
     ui->setupUi(this);

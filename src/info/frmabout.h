@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/one_instance.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -10,12 +12,11 @@ class frmAbout;
 
 // The About window: title, version, a disclaimer and a launcher for the
 // system's System Information program. Not modal, no task-bar button.
-class frmAbout final : public QDialog {
+class frmAbout final : public QDialog, public OneInstance<frmAbout> {
     Q_OBJECT
+    friend class OneInstance<frmAbout>;
 
 public:
-    static frmAbout& instance();
-    static void destroyInstance();
 
     // Builds the window when it is not built, then brings it forward.
     void showWindow();
@@ -39,7 +40,6 @@ private:
     void load();
     void hideKeepingBuilt();
 
-    static frmAbout* instance_;
     std::unique_ptr<Ui::frmAbout> ui;
     bool built_ = false;
     bool hidingOnly_ = false;

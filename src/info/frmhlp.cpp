@@ -20,23 +20,9 @@ const std::array<const char*, 5> kHelpTexts{
     "Write Any Letter/Number/Simble you would like",
 };
 
-frmhlp* theInstance = nullptr;
 frmhlp::TopicSource topicSource = [] { return 0; };
 
 } // namespace
-
-frmhlp& frmhlp::instance()
-{
-    if (!theInstance)
-        theInstance = new frmhlp;
-    return *theInstance;
-}
-
-void frmhlp::destroyInstance()
-{
-    delete theInstance;
-    theInstance = nullptr;
-}
 
 void frmhlp::setTopicSource(TopicSource source)
 {

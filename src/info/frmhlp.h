@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/one_instance.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,12 +13,11 @@ class frmhlp;
 
 // The help window: one sentence on the choice beside the help icon clicked
 // last. A tool window of its own, owned by no other window.
-class frmhlp : public QWidget {
+class frmhlp : public QWidget, public OneInstance<frmhlp> {
     Q_OBJECT
+    friend class OneInstance<frmhlp>;
 
 public:
-    static frmhlp& instance();
-    static void destroyInstance();
 
     // Where load() reads the number of the help icon clicked last.
     using TopicSource = std::function<int()>;

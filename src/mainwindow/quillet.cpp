@@ -29,7 +29,6 @@
 
 namespace {
 
-quillet* theWindow = nullptr;
 
 constexpr int kStartupDelayMs = 1000;
 constexpr QSize kClientArea{642, 564};
@@ -58,19 +57,6 @@ std::string gameText(const QLineEdit* box)
 }
 
 } // namespace
-
-quillet& quillet::instance()
-{
-    if (!theWindow)
-        theWindow = new quillet;
-    return *theWindow;
-}
-
-void quillet::destroyInstance()
-{
-    delete theWindow;
-    theWindow = nullptr;
-}
 
 quillet::quillet() : ui(std::make_unique<Ui::quillet>()), Timer1(new QTimer(this))
 {
@@ -129,7 +115,7 @@ void quillet::decorateMessages()
         picnum = static_cast<qint16>(number);
         frmhlp::instance().showWindow();
     });
-    frmhlp::setTopicSource([] { return theWindow ? int(theWindow->picnum) : 0; });
+    frmhlp::setTopicSource([] { return exists() ? int(instance().picnum) : 0; });
 }
 
 void quillet::keepBoxesOnOneLine()

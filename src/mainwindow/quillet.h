@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/one_instance.h"
+
 #include "composer/bind_composer.h"
 
 #include <QMainWindow>
@@ -18,12 +20,11 @@ class quillet;
 
 // The main window: the bind composer, its menus, and the ways out of the
 // program. One per process.
-class quillet final : public QMainWindow {
+class quillet final : public QMainWindow, public OneInstance<quillet> {
     Q_OBJECT
+    friend class OneInstance<quillet>;
 
 public:
-    static quillet& instance();
-    static void destroyInstance();
 
     ~quillet() override;
 

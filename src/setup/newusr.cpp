@@ -14,8 +14,6 @@
 
 namespace {
 
-Newusr* theWindow = nullptr;
-
 #ifdef Q_OS_WIN
 constexpr char kProgramFile[] = "/quillet.exe";
 #else
@@ -23,19 +21,6 @@ constexpr char kProgramFile[] = "/quillet";
 #endif
 
 } // namespace
-
-Newusr& Newusr::instance()
-{
-    if (!theWindow)
-        theWindow = new Newusr;
-    return *theWindow;
-}
-
-void Newusr::destroyInstance()
-{
-    delete theWindow;
-    theWindow = nullptr;
-}
 
 Newusr::Newusr() : ui(std::make_unique<Ui::Newusr>())
 {

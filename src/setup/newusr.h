@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/one_instance.h"
+
 #include "settings/target_list.h"
 
 #include <QWidget>
@@ -16,12 +18,11 @@ class Newusr;
 // The setup window, where the player names the configuration files. The
 // object also holds the process's target list, which outlives its window.
 // A plain window rather than a dialog: Enter and Escape press nothing here.
-class Newusr final : public QWidget {
+class Newusr final : public QWidget, public OneInstance<Newusr> {
     Q_OBJECT
+    friend class OneInstance<Newusr>;
 
 public:
-    static Newusr& instance();
-    static void destroyInstance();
 
     ~Newusr() override;
 
