@@ -12,9 +12,9 @@ set(CPACK_PACKAGE_VENDOR "Quillet developers")
 set(CPACK_PACKAGE_CONTACT "Quillet developers <quillet@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Quillet composes key binds for the multiplayer game SOF2 by clicking: a key, \
-one of four bind kinds, and a radio sound or a message decorated with colour \
-codes and chat tokens. It appends the bind line to up to seven sof2mp.cfg \
+"Quillet composes key binds for the multiplayer game SOF2 by clicking: a key,
+one of four bind kinds, and a radio sound or a message decorated with colour
+codes and chat tokens. It appends the bind line to up to seven sof2mp.cfg
 files and on leaving copies the first of them over the others.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
