@@ -1,10 +1,8 @@
 #include "app/leaving.h"
 
-#include "app/app_info.h"
 #include "app/backup_store.h"
-#include "app/failure_text.h"
+#include "app/player_messages.h"
 #include "app/synchronise.h"
-#include "platform/services.h"
 #include "platform/text_encoding.h"
 #include "platform/user_folders.h"
 #include "setup/newusr.h"
@@ -36,11 +34,8 @@ void synchroniseTargets(QWidget* parent)
     const platform::FileErrors failures = copyFirstOverOthers(targets);
     if (failures.empty())
         return;
-    platform::services().messages->show(
-        parent, QString::fromLatin1(kApplicationTitle),
-        QCoreApplication::translate("app", "Not every configuration file could be made a copy of %1:\n%2")
-            .arg(platform::fromNativePath(targets.addrs), failureList(failures)),
-        platform::MessageBoxes::Buttons::Ok);
+    tell(parent, QCoreApplication::translate("app", "Not every configuration file could be made a copy of %1:\n%2")
+                     .arg(platform::fromNativePath(targets.addrs), failureList(failures)));
 }
 
 } // namespace app

@@ -1,8 +1,7 @@
 #include "app/target_loading.h"
 
-#include "app/app_info.h"
+#include "app/player_messages.h"
 #include "app/settings_store.h"
-#include "platform/services.h"
 #include "platform/text_encoding.h"
 #include "setup/newusr.h"
 
@@ -19,11 +18,9 @@ void loadTargetList()
         return;
     setup.showWindow();
     if (stored.error)
-        platform::services().messages->show(
-            &setup, QString::fromLatin1(kApplicationTitle),
-            QCoreApplication::translate("app", "Your list of configuration files could not be read from %1: %2")
-                .arg(platform::fromNativePath(stored.error->path), QString::fromStdString(stored.error->reason)),
-            platform::MessageBoxes::Buttons::Ok);
+        tell(&setup,
+             QCoreApplication::translate("app", "Your list of configuration files could not be read from %1: %2")
+                 .arg(platform::fromNativePath(stored.error->path), QString::fromStdString(stored.error->reason)));
 }
 
 } // namespace app

@@ -7,7 +7,7 @@
 namespace core {
 
 // What the main window has selected at the moment of Create Bind. Rows index
-// keyTable(), kindTable() and soundTable(); texts are the game's bytes.
+// kKeyTable, kKindTable and kSoundTable; texts are the game's bytes.
 struct Selection {
     std::optional<std::size_t> key;
     std::optional<std::size_t> kind;

@@ -1,7 +1,6 @@
 #include "mainwindow/quillet.h"
 
-#include "app/app_info.h"
-#include "app/failure_text.h"
+#include "app/player_messages.h"
 #include "app/leaving.h"
 #include "app/target_loading.h"
 #include "composer/append_bind.h"
@@ -10,6 +9,7 @@
 #include "info/frmhlp.h"
 #include "mainwindow/chat_token_pages.h"
 #include "mainwindow/colour_palette.h"
+#include "mainwindow/find_control.h"
 #include "mainwindow/help_icons.h"
 #include "mainwindow/single_line_validator.h"
 #include "platform/services.h"
@@ -37,7 +37,7 @@ std::vector<QRadioButton*> optionsOf(const QWidget* window, const Table& table)
 {
     std::vector<QRadioButton*> options;
     for (const auto& row : table)
-        options.push_back(window->findChild<QRadioButton*>(QString::fromLatin1(row.objectName)));
+        options.push_back(findControl<QRadioButton>(window, row.objectName));
     return options;
 }
 
@@ -53,12 +53,6 @@ std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options
 std::string gameText(const QLineEdit* box)
 {
     return platform::toGameText(box->text()).value_or(std::string());
-}
-
-void tell(QWidget* parent, const QString& text)
-{
-    platform::services().messages->show(parent, QString::fromLatin1(kApplicationTitle), text,
-                                        platform::MessageBoxes::Buttons::Ok);
 }
 
 } // namespace
@@ -160,10 +154,7 @@ void quillet::on_Command1_clicked()
     const std::string line = composer_.compose(currentSelection());
     ui->Text2->setText(platform::fromGameText(line));
 
-    const auto answer = platform::services().messages->show(this, QString::fromLatin1(kApplicationTitle),
-                                                             tr("Are you want to continue?"),
-                                                             platform::MessageBoxes::Buttons::YesNo);
-    if (answer == platform::MessageBoxes::Answer::Yes)
+    if (app::ask(this, tr("Are you want to continue?")))
         appendToTargets(line);
 }
 
@@ -175,18 +166,18 @@ void quillet::appendToTargets(const std::string& line)
         return;
 
     if (!targets.addrs.empty()) {
-        tell(this, tr("The bind was not added to these files:\n%1").arg(app::failureList(failures)));
+        app::tell(this, tr("The bind was not added to these files:\n%1").arg(app::failureList(failures)));
         return;
     }
     // An empty first slot is no file the player named: say what to do instead.
     failures.erase(std::remove_if(failures.begin(), failures.end(),
                                   [](const platform::FileError& failure) { return failure.path.empty(); }),
                    failures.end());
-    QString text = tr("No configuration file is named yet, so the bind was not saved there.\n"
-                      "Name your sof2mp.cfg under File > Options.");
+    QString text = tr("No configuration file is named yet.\n"
+                      "Name your sof2mp.cfg under File > Options, then create the bind again.");
     if (!failures.empty())
         text += tr("\n\nThe bind was not added to these files either:\n%1").arg(app::failureList(failures));
-    tell(this, text);
+    app::tell(this, text);
 }
 
 void quillet::on_Timer1_timeout()
@@ -206,10 +197,7 @@ void quillet::on_About_triggered()
 
 void quillet::on_Exit_triggered()
 {
-    const auto answer = platform::services().messages->show(this, QString::fromLatin1(kApplicationTitle),
-                                                             tr("Are you sure you want to exit?"),
-                                                             platform::MessageBoxes::Buttons::YesNo);
-    if (answer != platform::MessageBoxes::Answer::Yes)
+    if (!app::ask(this, tr("Are you sure you want to exit?")))
         return;
     synchroniseOnce();
     platform::services().exit->exitNow();

@@ -34,7 +34,7 @@ FileHandle openFile(const std::string& path, const char* mode)
 }
 
 // Opening for appending creates a missing file and never shortens one.
-std::optional<platform::FileError> createWhenMissing(const std::string& path)
+std::optional<platform::FileError> createEmptyFile(const std::string& path)
 {
     FileHandle file = openFile(path, "ab");
     if (!file)
@@ -44,9 +44,13 @@ std::optional<platform::FileError> createWhenMissing(const std::string& path)
     return std::nullopt;
 }
 
+// A missing file is created empty. An existing one is only read, so a list
+// kept where the player may not write can still be read.
 std::optional<platform::FileError> readWholeFile(const std::string& path, std::string& content)
 {
     FileHandle file = openFile(path, "rb");
+    if (!file && errno == ENOENT)
+        return createEmptyFile(path);
     if (!file)
         return errorFor(path, errno != 0 ? errno : EIO);
     char buffer[1 << 16];
@@ -93,8 +97,6 @@ TargetList parseTargets(const std::string& content)
 SettingsRead readSettingsFile(const std::string& path)
 {
     if (auto error = refuseNulInName(path))
-        return SettingsRead{{}, error};
-    if (auto error = createWhenMissing(path))
         return SettingsRead{{}, error};
     std::string content;
     if (auto error = readWholeFile(path, content))

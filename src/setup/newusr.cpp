@@ -1,6 +1,6 @@
 #include "setup/newusr.h"
 
-#include "app/app_info.h"
+#include "app/player_messages.h"
 #include "app/settings_store.h"
 #include "mainwindow/single_line_validator.h"
 #include "platform/services.h"
@@ -27,12 +27,6 @@ constexpr char kProgramFile[] = "/quillet";
 constexpr std::array<std::string core::TargetList::*, core::TargetList::kSlotCount> kSlotOfBox{
     &core::TargetList::addrs, &core::TargetList::filea, &core::TargetList::fileb, &core::TargetList::filec,
     &core::TargetList::filed, &core::TargetList::filee, &core::TargetList::filef};
-
-void tell(QWidget* parent, const QString& text)
-{
-    platform::services().messages->show(parent, QString::fromLatin1(kApplicationTitle), text,
-                                        platform::MessageBoxes::Buttons::Ok);
-}
 
 } // namespace
 
@@ -113,7 +107,7 @@ void Newusr::browseInto(QLineEdit* box)
 void Newusr::on_Command8_clicked()
 {
     if (ui->Text1->text().isEmpty()) {
-        tell(this, tr("You must spesific at least 1 sof2mp.cfg file!"));
+        app::tell(this, tr("You must spesific at least 1 sof2mp.cfg file!"));
         return;
     }
     hide();
@@ -124,11 +118,11 @@ void Newusr::on_Command8_clicked()
         edited.*kSlotOfBox[box] = platform::toNativePath(texts[box]->text());
     if (const auto failure = app::storeTargets(edited)) {
         showWindow();
-        tell(this, tr("The list of files could not be saved to %1: %2\nNothing was changed.")
+        app::tell(this, tr("The list of files could not be saved to %1: %2\nNothing was changed.")
                        .arg(platform::fromNativePath(failure->path), QString::fromStdString(failure->reason)));
         return;
     }
-    tell(this, tr("You must Restart the program for settings take effect, For restart press ok"));
+    app::tell(this, tr("You must Restart the program for settings take effect, For restart press ok"));
     restart();
 }
 
@@ -137,7 +131,7 @@ void Newusr::restart()
     const QString program = QCoreApplication::applicationDirPath() + QLatin1String(kProgramFile);
     if (!platform::services().launcher->startDetached(program, platform::ProgramLauncher::WindowState::Minimised)) {
         // The list is saved; ending now would leave the player with no program at all.
-        tell(this, tr("Quillet could not be started again from %1.\n"
+        app::tell(this, tr("Quillet could not be started again from %1.\n"
                       "Your files are saved: please start Quillet again yourself to use them.")
                        .arg(program));
         return;

@@ -90,80 +90,83 @@ TEST(GetKeyValue, MissingValueEmptiesTextAndClosesKey)
 }
 
 // The stand-in over a made-up search path and a made-up set of programs.
-class StandInRegistryTest : public testing::Test {
-protected:
-    platform::StandInRegistry registry(const std::string& searchPath)
-    {
-        return platform::StandInRegistry(searchPath, {"kinfocenter", "hardinfo"},
-                                         [this](const std::string& path) { return programs.count(path) > 0; });
-    }
+platform::StandInRegistry standIn(const std::string& searchPath, std::set<std::string> programs)
+{
+    return platform::StandInRegistry(searchPath, {"kinfocenter", "hardinfo"},
+                                     [programs](const std::string& path) { return programs.count(path) > 0; });
+}
 
-    KeyRead read(Registry& registry, std::string& keyVal)
-    {
-        return GetKeyValue(registry, Registry::kLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                           keyVal);
-    }
+constexpr char kInfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 
+struct SearchCase {
+    const char* name;
+    std::string searchPath;
     std::set<std::string> programs;
+    KeyRead result;
+    std::string keyVal;
+
+    friend void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
 };
 
-TEST_F(StandInRegistryTest, AnswersWithFirstPreferredProgramOnSearchPath)
-{
-    programs = {"/opt/tools/hardinfo", "/usr/bin/hardinfo", "/usr/local/bin/kinfocenter"};
-    auto standIn = registry("/opt/tools:/usr/bin:/usr/local/bin");
-    std::string keyVal;
-    EXPECT_EQ(read(standIn, keyVal), KeyRead::Found);
-    EXPECT_EQ(keyVal, "/usr/local/bin/kinfocenter");
-}
+class StandInSearchTest : public testing::TestWithParam<SearchCase> {};
 
-TEST_F(StandInRegistryTest, SkipsFoldersThatDependOnTheWorkingFolder)
+TEST_P(StandInSearchTest, AnswersPathWithProgramFound)
 {
-    programs = {"bin/hardinfo", "hardinfo", "/usr/bin/hardinfo"};
-    auto standIn = registry("bin::/usr/bin");
-    std::string keyVal;
-    EXPECT_EQ(read(standIn, keyVal), KeyRead::Found);
-    EXPECT_EQ(keyVal, "/usr/bin/hardinfo");
-}
-
-TEST_F(StandInRegistryTest, HasNoValueWhenNoProgramIsFound)
-{
-    programs = {"/usr/bin/hardinfo"};
-    auto standIn = registry("/opt/tools");
+    const SearchCase& c = GetParam();
+    auto registry = standIn(c.searchPath, c.programs);
     std::string keyVal = kBefore;
-    EXPECT_EQ(read(standIn, keyVal), KeyRead::Unreadable);
-    EXPECT_EQ(keyVal, "");
+    EXPECT_EQ(GetKeyValue(registry, Registry::kLocalMachine, kInfoKey, "PATH", keyVal), c.result);
+    EXPECT_EQ(keyVal, c.keyVal);
 }
 
-TEST_F(StandInRegistryTest, HasNoOtherKeyAndRefusesWrites)
+INSTANTIATE_TEST_SUITE_P(
+    SearchPaths, StandInSearchTest,
+    testing::Values(
+        SearchCase{"PreferredProgramFirst",
+                   "/opt/tools:/usr/bin:/usr/local/bin",
+                   {"/opt/tools/hardinfo", "/usr/bin/hardinfo", "/usr/local/bin/kinfocenter"},
+                   KeyRead::Found,
+                   "/usr/local/bin/kinfocenter"},
+        SearchCase{"FoldersInSearchOrder",
+                   "/opt/tools:/usr/bin",
+                   {"/usr/bin/hardinfo", "/opt/tools/hardinfo"},
+                   KeyRead::Found,
+                   "/opt/tools/hardinfo"},
+        SearchCase{"SkipsFoldersRelativeToWorkingFolder",
+                   "bin::/usr/bin",
+                   {"bin/hardinfo", "hardinfo", "/usr/bin/hardinfo"},
+                   KeyRead::Found,
+                   "/usr/bin/hardinfo"},
+        SearchCase{"NoProgramNoValue", "/opt/tools", {"/usr/bin/hardinfo"}, KeyRead::Unreadable, ""},
+        SearchCase{"EmptySearchPath", "", {"/usr/bin/hardinfo"}, KeyRead::Unreadable, ""}),
+    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+
+TEST(StandInRegistry, HasNoOtherKeyAndRefusesWrites)
 {
-    programs = {"/usr/bin/hardinfo"};
-    auto standIn = registry("/usr/bin");
+    auto registry = standIn("/usr/bin", {"/usr/bin/hardinfo"});
     std::string keyVal;
-    EXPECT_EQ(GetKeyValue(standIn, Registry::kLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
+    EXPECT_EQ(GetKeyValue(registry, Registry::kLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
                           keyVal),
               KeyRead::Unreadable);
 
     Registry::Key key{};
-    EXPECT_EQ(standIn.openKey(Registry::kLocalMachine, "software\\microsoft\\shared tools\\msinfo",
+    EXPECT_EQ(registry.openKey(Registry::kLocalMachine, "software\\microsoft\\shared tools\\msinfo",
                               Registry::kKeyRead, key),
               Registry::kSuccess)
         << "key names ignore case";
-    EXPECT_EQ(standIn.openKey(Registry::kLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", 0x2003F, key),
+    EXPECT_EQ(registry.openKey(Registry::kLocalMachine, kInfoKey, 0x2003F, key),
               Registry::kAccessDenied);
 }
 
-TEST_F(StandInRegistryTest, ReportsSizeWhenBufferIsTooSmall)
+TEST(StandInRegistry, ReportsSizeWhenBufferIsTooSmall)
 {
-    programs = {"/usr/bin/hardinfo"};
-    auto standIn = registry("/usr/bin");
+    auto registry = standIn("/usr/bin", {"/usr/bin/hardinfo"});
     Registry::Key key{};
-    ASSERT_EQ(standIn.openKey(Registry::kLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
-                              Registry::kKeyRead, key),
-              Registry::kSuccess);
+    ASSERT_EQ(registry.openKey(Registry::kLocalMachine, kInfoKey, Registry::kKeyRead, key), Registry::kSuccess);
     unsigned char buffer[8] = {};
     Registry::ValueType type = 0;
     std::uint32_t size = sizeof buffer;
-    EXPECT_EQ(standIn.queryValue(key, "PATH", type, buffer, size), Registry::kMoreData);
+    EXPECT_EQ(registry.queryValue(key, "PATH", type, buffer, size), Registry::kMoreData);
     EXPECT_EQ(size, std::string("/usr/bin/hardinfo").size() + 1);
 }
 

@@ -120,6 +120,20 @@ TEST_F(SettingsFile, LongLinesAndManyLinesAreReadWhole)
     EXPECT_EQ(core::readSettingsFile(path).targets.addrs, longLine);
 }
 
+#ifdef __linux__
+// The kernel refuses to open this file for writing, even for root.
+TEST(SettingsFileReadOnly, ExistingFileIsReadWithoutWriteAccess)
+{
+    const std::string path = "/proc/version";
+    std::string firstLine = readBytes(path);
+    firstLine.resize(firstLine.find('\n'));
+
+    const core::SettingsRead read = core::readSettingsFile(path);
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.targets.addrs, firstLine);
+}
+#endif
+
 TEST_F(SettingsFile, ReadErrorsNameTheFileAndTheReason)
 {
     const std::string blockedByFile = folder.file("plain") + "/dims.dll";

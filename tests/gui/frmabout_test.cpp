@@ -18,6 +18,22 @@
 
 using platform::twips;
 
+namespace {
+
+// $PATH replaced for the lifetime of the object.
+class SearchPath {
+public:
+    explicit SearchPath(const QString& folder) { qputenv("PATH", folder.toLocal8Bit()); }
+    ~SearchPath() { qputenv("PATH", saved_); }
+    SearchPath(const SearchPath&) = delete;
+    SearchPath& operator=(const SearchPath&) = delete;
+
+private:
+    const QByteArray saved_ = qgetenv("PATH");
+};
+
+} // namespace
+
 class FrmAboutTest : public QObject {
     Q_OBJECT
 
@@ -29,7 +45,8 @@ private slots:
     void opensWithTitleAndVersion();
     void okHidesAndKeepsTexts_data();
     void okHidesAndKeepsTexts();
-    void enterOnSysInfoRunsLauncher();
+    void sysInfoRunsLauncher_data();
+    void sysInfoRunsLauncher();
     void closeBoxBuildsAnew();
     void controlsSitWhereDesigned_data();
     void controlsSitWhereDesigned();
@@ -134,8 +151,22 @@ void FrmAboutTest::okHidesAndKeepsTexts()
     QCOMPARE(control<QLabel>("lblTitle")->text(), QStringLiteral("kept"));
 }
 
-void FrmAboutTest::enterOnSysInfoRunsLauncher()
+void FrmAboutTest::sysInfoRunsLauncher_data()
 {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Enter on System Info") << QStringLiteral("cmdSysInfo") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Alt+S") << QStringLiteral("cmdOK") << int(Qt::Key_S) << int(Qt::AltModifier);
+}
+
+void FrmAboutTest::sysInfoRunsLauncher()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
     // A search path holding one system-information program for the stand-in registry to find.
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
@@ -143,18 +174,17 @@ void FrmAboutTest::enterOnSysInfoRunsLauncher()
     QVERIFY(program.open(QIODevice::WriteOnly));
     QVERIFY(program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     program.close();
-    const QByteArray searchPath = qgetenv("PATH");
-    qputenv("PATH", bin.path().toLocal8Bit());
+    const SearchPath searchPath(bin.path());
 
     about().showWindow();
     QVERIFY(QTest::qWaitForWindowActive(&about()));
-    auto* sysInfo = control<QPushButton>("cmdSysInfo");
-    sysInfo->setFocus();
-    QTest::keyClick(sysInfo, Qt::Key_Return);
-    qputenv("PATH", searchPath);
+    QWidget* focused = control(focus.toLatin1().constData());
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // A mnemonic presses its button with a short animation, after the key.
+    QTRY_COMPARE(fakes->launcher.started.size(), 1);
 
     QVERIFY(about().isVisible());
-    QCOMPARE(fakes->launcher.started.size(), 1);
     QCOMPARE(fakes->launcher.started.front().program, program.fileName());
     QCOMPARE(fakes->launcher.started.front().state, platform::ProgramLauncher::WindowState::Normal);
     QVERIFY(fakes->messages.shown.isEmpty());
