@@ -1,3 +1,4 @@
+#include "app/application_icon.h"
 #include "app/shutdown.h"
 #include "app/termination_watcher.h"
 #include "info/frmabout.h"
@@ -10,6 +11,11 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Before any window is made: they all take the application's icon, and
+    // the About window copies it into its picture when it is built.
+    QApplication::setWindowIcon(app::applicationIcon());
+    // Lets Wayland desktops match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_APP_ID));
     int result = 0;
     {
         app::TerminationWatcher watcher;

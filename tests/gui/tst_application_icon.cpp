@@ -1,0 +1,57 @@
+#include "app/application_icon.h"
+
+#include "program_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+
+// The icon is compiled in from pictures rendered at build time: a resource
+// that failed to render or to link shows up here as a missing size.
+class ApplicationIconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void holdsEveryRenderedSize_data();
+    void holdsEveryRenderedSize();
+    void windowsAndAboutPictureShowTheApplicationIcon();
+};
+
+void ApplicationIconTest::holdsEveryRenderedSize_data()
+{
+    QTest::addColumn<int>("side");
+    for (const int side : {16, 32, 48, 256})
+        QTest::addRow("%d px", side) << side;
+}
+
+void ApplicationIconTest::holdsEveryRenderedSize()
+{
+    QFETCH(int, side);
+    const QIcon icon = app::applicationIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(side, side)));
+
+    const QImage image = icon.pixmap(side, side).toImage();
+    QCOMPARE(image.size(), QSize(side, side));
+    // A real drawing: the rounded tile leaves the corner clear and fills the middle.
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
+}
+
+void ApplicationIconTest::windowsAndAboutPictureShowTheApplicationIcon()
+{
+    ProgramFixture program;
+    QApplication::setWindowIcon(app::applicationIcon());
+    const QImage expected = app::applicationIcon().pixmap(32, 32).toImage();
+
+    const auto shown = [](const QWidget& window) { return window.windowIcon().pixmap(32, 32).toImage(); };
+    QCOMPARE(shown(ProgramFixture::mainWindowWithoutLoad()), expected);
+    QCOMPARE(shown(Newusr::instance()), expected);
+
+    frmAbout::instance().showWindow();
+    const auto* picture = frmAbout::instance().findChild<QLabel*>(QStringLiteral("picIcon"));
+    QVERIFY(picture);
+    QCOMPARE(picture->pixmap().toImage(), expected);
+}
+
+QTEST_MAIN(ApplicationIconTest)
+#include "tst_application_icon.moc"
