@@ -62,6 +62,8 @@ std::optional<platform::FileError> readWholeFile(const std::string& path, std::s
     return std::nullopt;
 }
 
+} // namespace
+
 // Lines end at CR LF, at a lone LF or at a lone CR, and the last line needs
 // no end; line ends are never part of a text and NUL bytes are dropped, so a
 // slot never holds a character that would cut a path short or break the file
@@ -69,7 +71,7 @@ std::optional<platform::FileError> readWholeFile(const std::string& path, std::s
 // at `addrs` after every seventh, so the last group of seven wins; a file that
 // ends part-way through a group leaves the slots that group did not reach as
 // the group before set them (empty when there was none).
-TargetList parseTargets(const std::string& content)
+TargetList parseSettingsText(const std::string& content)
 {
     TargetList::Slots slots;
     std::size_t slot = 0;
@@ -92,8 +94,6 @@ TargetList parseTargets(const std::string& content)
     return TargetList::fromSlots(slots);
 }
 
-} // namespace
-
 SettingsRead readSettingsFile(const std::string& path)
 {
     if (auto error = refuseNulInName(path))
@@ -101,7 +101,7 @@ SettingsRead readSettingsFile(const std::string& path)
     std::string content;
     if (auto error = readWholeFile(path, content))
         return SettingsRead{{}, error};
-    return SettingsRead{parseTargets(content), std::nullopt};
+    return SettingsRead{parseSettingsText(content), std::nullopt};
 }
 
 std::optional<platform::FileError> writeSettingsFile(const std::string& path, const TargetList& targets)
