@@ -7,9 +7,12 @@
 
 namespace core {
 
-// Appends `line` + CR LF to addrs, then to each non-empty filea .. filef.
-// A target that cannot be written is skipped and listed; the rest are still
-// written. Empty result: every target got the line.
+// Appends `line` + CR LF to addrs, then to each non-empty filea .. filef,
+// one file open at a time. A target whose last line has no line end gets
+// CR LF first. A target that cannot be written (no name, missing folder,
+// read-only, not a regular file) is skipped and listed; the rest are still
+// written. A line holding a line break is written nowhere.
+// Empty result: every target got the line.
 platform::FileErrors appendBindLine(const TargetList& targets, const std::string& line);
 
 } // namespace core

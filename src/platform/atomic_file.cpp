@@ -1,17 +1,8 @@
 #include "platform/atomic_file.h"
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <random>
-#include <sys/stat.h>
 #include <system_error>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -20,6 +11,9 @@ namespace {
 
 constexpr std::string_view kTemporaryMarker = ".quillet-";
 constexpr std::size_t kRandomLength = 6;
+// More hops than this is a loop of links; the system gives up at 40 too.
+constexpr int kMaximumLinkHops = 40;
+constexpr unsigned kNewFileMode = 0666;
 
 std::string randomSuffix()
 {
@@ -37,34 +31,34 @@ bool isAlphanumeric(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// Follows symbolic links so the rename replaces the file itself, not the link.
-fs::path resolveLinks(const fs::path& target)
+// Follows symbolic links so the rename replaces the file itself, not the
+// link. The last link is followed by hand because a dangling one must lead
+// to the file it names, not be replaced by a regular file.
+fs::path resolveLinks(fs::path target)
 {
     std::error_code error;
+    for (int hop = 0; hop < kMaximumLinkHops && fs::is_symlink(target, error); ++hop) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
     fs::path resolved = fs::weakly_canonical(target, error);
     return error ? target : resolved;
 }
 
-#ifdef _WIN32
-int openExclusive(const fs::path& path)
+void removeLeftoverTemporaries(const fs::path& target)
 {
-    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    const std::string name = target.filename().string();
+    std::error_code error;
+    fs::directory_iterator entries(target.parent_path(), error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        if (isTemporaryFileOf(entries->path().filename().string(), name)) {
+            std::error_code ignored;
+            fs::remove(entries->path(), ignored);
+        }
+    }
 }
-int writeSome(int fd, const char* data, std::size_t size)
-{
-    return ::_write(fd, data, static_cast<unsigned>(size));
-}
-int flushToDisk(int fd) { return ::_commit(fd); }
-int closeFile(int fd) { return ::_close(fd); }
-#else
-int openExclusive(const fs::path& path)
-{
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-}
-ssize_t writeSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
-int flushToDisk(int fd) { return ::fsync(fd); }
-int closeFile(int fd) { return ::close(fd); }
-#endif
 
 } // namespace
 
@@ -87,6 +81,13 @@ bool isTemporaryFileName(std::string_view fileName)
     return true;
 }
 
+bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName)
+{
+    return isTemporaryFileName(fileName)
+        && fileName.size() == 1 + targetName.size() + kTemporaryMarker.size() + kRandomLength
+        && fileName.substr(1, targetName.size()) == targetName;
+}
+
 AtomicFileWriter::AtomicFileWriter(std::string targetPath)
     : target_(std::move(targetPath)), resolved_(resolveLinks(fs::path(target_)))
 {
@@ -105,72 +106,73 @@ FileError AtomicFileWriter::errorFromErrno(int error) const
 std::optional<FileError> AtomicFileWriter::open()
 {
     discard();
+    removeLeftoverTemporaries(resolved_);
+
+    // The temporary file starts with the target's bits, so content the
+    // player keeps private is never readable by others while it is written.
+    std::error_code statusError;
+    const fs::file_status existing = fs::status(resolved_, statusError);
+    const unsigned mode = fs::exists(existing) ? static_cast<unsigned>(existing.permissions() & fs::perms::mask)
+                                               : kNewFileMode;
+
     const fs::path folder = resolved_.parent_path();
     const std::string name = resolved_.filename().string();
     for (int attempt = 0; attempt < 16; ++attempt) {
         fs::path candidate = folder / ("." + name + std::string(kTemporaryMarker) + randomSuffix());
-        fd_ = openExclusive(candidate);
-        if (fd_ >= 0) {
+        const int error = file_.createNew(candidate, mode);
+        if (error == 0) {
             temporary_ = std::move(candidate);
             return std::nullopt;
         }
-        if (errno != EEXIST)
-            return errorFromErrno(errno);
+        if (error == ENOENT)
+            return FileError{target_, "its folder does not exist"};
+        if (error != EEXIST)
+            return errorFromErrno(error);
     }
     return errorFromErrno(EEXIST);
 }
 
 std::optional<FileError> AtomicFileWriter::write(std::string_view bytes)
 {
-    if (fd_ < 0)
+    if (!file_.isOpen())
         return errorFromErrno(EBADF);
-    while (!bytes.empty()) {
-        const auto written = writeSome(fd_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errorFromErrno(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (const int error = file_.writeAll(bytes))
+        return errorFromErrno(error);
     return std::nullopt;
 }
 
 std::optional<FileError> AtomicFileWriter::commit()
 {
-    if (fd_ < 0)
+    if (!file_.isOpen())
         return errorFromErrno(EBADF);
 
+    // The umask may have taken bits away at creation; the target's own bits win.
     std::error_code statusError;
     const fs::file_status existing = fs::status(resolved_, statusError);
-    if (!statusError && fs::exists(existing)) {
+    if (fs::exists(existing)) {
         std::error_code permissionError;
         fs::permissions(temporary_, existing.permissions(), fs::perm_options::replace, permissionError);
         if (permissionError)
             return FileError{target_, permissionError.message()};
     }
 
-    if (flushToDisk(fd_) != 0)
-        return errorFromErrno(errno);
-    const int fd = fd_;
-    fd_ = -1;
-    if (closeFile(fd) != 0)
-        return errorFromErrno(errno);
+    if (const int error = file_.flushToDisk())
+        return errorFromErrno(error);
+    if (const int error = file_.close())
+        return errorFromErrno(error);
 
     std::error_code renameError;
     fs::rename(temporary_, resolved_, renameError);
     if (renameError)
         return FileError{target_, renameError.message()};
     temporary_.clear();
+    flushFolderToDisk(resolved_.parent_path());
     return std::nullopt;
 }
 
 void AtomicFileWriter::discard()
 {
-    if (fd_ >= 0) {
-        closeFile(fd_);
-        fd_ = -1;
-    }
+    file_.close();
     if (!temporary_.empty()) {
         std::error_code ignored;
         fs::remove(temporary_, ignored);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_error.h"
+#include "platform/file_handle.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,8 +15,9 @@ namespace platform {
 // file beside the target, which is flushed to disk and then renamed over it.
 //
 // A target that is a symbolic link is written through to the file it points
-// at; an existing target keeps its permission bits. The temporary file is
-// removed again unless commit() succeeded.
+// at (even a dangling one); an existing target keeps its permission bits. The
+// temporary file is removed again unless commit() succeeded, and open()
+// first removes the temporary files a killed run left beside the target.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::string targetPath);
@@ -37,7 +39,7 @@ private:
     std::string target_;
     std::filesystem::path resolved_;
     std::filesystem::path temporary_;
-    int fd_ = -1;
+    FileHandle file_;
 };
 
 // The whole file at `targetPath` becomes `content`, atomically.
@@ -48,6 +50,10 @@ std::optional<FileError> replaceFileContent(const std::string& targetPath, std::
 // player names can collide with that by accident, so leftovers of a killed
 // run can be recognised and removed without touching anything else.
 bool isTemporaryFileName(std::string_view fileName);
+
+// True when `fileName` is one of those temporary files for a target called
+// `targetName` (a file name, not a path).
+bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName);
 
 // The system's words for an errno value.
 std::string systemReason(int error);

@@ -1,0 +1,191 @@
+#include "composer/append_bind.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using core::appendBindLine;
+using core::TargetList;
+
+namespace {
+
+const std::string kBind = "bind F1 say hello";
+const std::string kLine = kBind + "\r\n";
+
+class AppendBind : public TempFolderTest {
+protected:
+    // Slot texts given as names inside the test folder; "" stays empty.
+    TargetList targets(const TargetList::Slots& names) const
+    {
+        TargetList::Slots full;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            full[i] = names[i].empty() ? "" : path(names[i]);
+        return TargetList::fromSlots(full);
+    }
+};
+
+TEST_F(AppendBind, OnlyTheFirstTargetGetsOneLineAndNothingElseIsCreated)
+{
+    write(path("a.cfg"), "seta name x\r\n");
+    EXPECT_TRUE(appendBindLine(targets({"a.cfg", "", "", "", "", "", ""}), kBind).empty());
+    EXPECT_EQ(read(path("a.cfg")), "seta name x\r\n" + kLine);
+    EXPECT_EQ(namesIn(root()), std::vector<std::string>{"a.cfg"});
+}
+
+TEST_F(AppendBind, SevenTargetsEachGainTheLineOnceAndMissingFilesAreCreated)
+{
+    const TargetList list = targets({"0", "1", "2", "3", "4", "5", "6"});
+    write(path("0"), "");
+    EXPECT_TRUE(appendBindLine(list, kBind).empty());
+    for (const std::string& file : list.slots())
+        EXPECT_EQ(read(file), kLine) << file;
+}
+
+TEST_F(AppendBind, EmptySlotsBetweenTargetsAreSkippedAndLaterOnesWritten)
+{
+    EXPECT_TRUE(appendBindLine(targets({"m", "", "b", "", "", "", "f"}), kBind).empty());
+    EXPECT_EQ(namesIn(root()), (std::vector<std::string>{"b", "f", "m"}));
+    EXPECT_EQ(read(path("f")), kLine);
+}
+
+TEST_F(AppendBind, TwoSlotsNamingOneFileWriteItTwice)
+{
+    EXPECT_TRUE(appendBindLine(targets({"same", "", "same", "", "", "", ""}), kBind).empty());
+    EXPECT_EQ(read(path("same")), kLine + kLine);
+}
+
+TEST_F(AppendBind, RepeatedBindsAppendInClickOrderEvenWhenIdentical)
+{
+    const TargetList list = targets({"m", "a", "", "", "", "", ""});
+    for (const std::string& bind : {kBind, std::string("bind F2 name x"), kBind})
+        EXPECT_TRUE(appendBindLine(list, bind).empty());
+    const std::string expected = kLine + "bind F2 name x\r\n" + kLine;
+    EXPECT_EQ(read(path("m")), expected);
+    EXPECT_EQ(read(path("a")), expected);
+}
+
+TEST_F(AppendBind, SymbolicLinkIsWrittenThroughAndStaysALink)
+{
+    write(path("real.cfg"), "x\n");
+    ASSERT_EQ(::symlink(path("real.cfg").c_str(), path("link.cfg").c_str()), 0);
+    EXPECT_TRUE(appendBindLine(targets({"link.cfg", "", "", "", "", "", ""}), kBind).empty());
+    EXPECT_EQ(read(path("real.cfg")), "x\n" + kLine);
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.cfg")));
+}
+
+struct LineEndCase {
+    const char* name;
+    std::string before;
+    std::string after;
+};
+
+void PrintTo(const LineEndCase& row, std::ostream* out) { *out << row.name; }
+
+class AppendLineEnd : public AppendBind, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(AppendLineEnd, BindStartsOnALineOfItsOwn)
+{
+    write(path("t.cfg"), GetParam().before);
+    EXPECT_TRUE(appendBindLine(targets({"t.cfg", "", "", "", "", "", ""}), kBind).empty());
+    EXPECT_EQ(read(path("t.cfg")), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AppendLineEnd,
+    ::testing::Values(LineEndCase{"EmptyFile", "", kLine},
+                      LineEndCase{"EndsWithCrLf", "seta a 1\r\n", "seta a 1\r\n" + kLine},
+                      LineEndCase{"EndsWithLf", "seta a 1\n", "seta a 1\n" + kLine},
+                      LineEndCase{"LastLineUnended", "seta a 1", "seta a 1\r\n" + kLine},
+                      LineEndCase{"EndsWithLoneCr", "seta a 1\r", "seta a 1\r\r\n" + kLine}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A target that cannot be written is listed with its reason, left as it was,
+// and the targets after it are still written.
+struct FailureCase {
+    const char* name;
+    // Makes the bad target inside `folder`; answers the slot text.
+    std::string (*make)(const std::string& folder);
+    const char* reason;
+};
+
+std::string emptySlot(const std::string&) { return ""; }
+std::string missingFolder(const std::string& folder) { return folder + "/nowhere/sof2mp.cfg"; }
+std::string readOnlyFile(const std::string& folder)
+{
+    const std::string file = folder + "/locked.cfg";
+    TempFolderTest::write(file, "seta a 1\r\n");
+    ::chmod(file.c_str(), 0444);
+    return file;
+}
+std::string folderItself(const std::string& folder)
+{
+    std::filesystem::create_directory(folder + "/dir.cfg");
+    return folder + "/dir.cfg";
+}
+std::string fifo(const std::string& folder)
+{
+    const std::string file = folder + "/pipe.cfg";
+    ::mkfifo(file.c_str(), 0666);
+    return file;
+}
+std::string device(const std::string&) { return "/dev/null"; }
+std::string danglingLinkIntoMissingFolder(const std::string& folder)
+{
+    const std::string link = folder + "/dangling.cfg";
+    ::symlink((folder + "/gone/sof2mp.cfg").c_str(), link.c_str());
+    return link;
+}
+std::string nulByte(const std::string& folder) { return folder + "/good.cfg" + std::string(1, '\0') + "x"; }
+
+void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
+
+class AppendFailure : public AppendBind, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(AppendFailure, IsListedAndTheOthersAreStillWritten)
+{
+    const std::string bad = GetParam().make(root().string());
+    const auto before = read(bad);
+    TargetList list = targets({"", "first.cfg", "", "", "", "", "last.cfg"});
+    list.addrs = bad;
+    list.filec = bad;
+
+    const platform::FileErrors failures = appendBindLine(list, kBind);
+
+    // An empty text in a later slot names no file and is skipped.
+    ASSERT_EQ(failures.size(), bad.empty() ? 1u : 2u);
+    for (const platform::FileError& failure : failures) {
+        EXPECT_EQ(failure.path, bad);
+        EXPECT_NE(failure.reason.find(GetParam().reason), std::string::npos) << failure.reason;
+    }
+    EXPECT_EQ(read(bad), before);
+    EXPECT_EQ(read(path("first.cfg")), kLine);
+    EXPECT_EQ(read(path("last.cfg")), kLine);
+    EXPECT_FALSE(std::filesystem::exists(path("good.cfg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AppendFailure,
+    ::testing::Values(FailureCase{"EmptyFirstSlot", emptySlot, "no file is named"},
+                      FailureCase{"MissingFolder", missingFolder, "folder does not exist"},
+                      FailureCase{"ReadOnlyByPermissionBits", readOnlyFile, "read-only"},
+                      FailureCase{"Folder", folderItself, "it is a folder"},
+                      FailureCase{"Fifo", fifo, "not a regular file"},
+                      FailureCase{"Device", device, "not a regular file"},
+                      FailureCase{"DanglingLinkIntoMissingFolder", danglingLinkIntoMissingFolder,
+                                  "folder does not exist"},
+                      FailureCase{"NulByteInPath", nulByte, "NUL"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppendBind, BindHoldingALineBreakIsWrittenNowhere)
+{
+    write(path("m"), "x\r\n");
+    const auto failures = appendBindLine(targets({"m", "a", "", "", "", "", ""}), "bind F1 say hi\r\nquit");
+    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_EQ(read(path("m")), "x\r\n");
+    EXPECT_FALSE(std::filesystem::exists(path("a")));
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "platform/file_handle.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using FileHandleTest = TempFolderTest;
+
+// Opening a FIFO with no partner must return at once, so a path that turns
+// into a FIFO between the look and the open cannot hang the program. A
+// regression blocks here until the test's timeout fails it.
+TEST_F(FileHandleTest, OpeningAFifoNeverWaitsAndShowsItIsNoRegularFile)
+{
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0666), 0);
+    platform::FileFacts facts;
+
+    platform::FileHandle reader;
+    ASSERT_EQ(reader.openForReading(path("pipe")), 0);
+    ASSERT_EQ(reader.facts(facts), 0);
+    EXPECT_FALSE(facts.regular);
+
+    platform::FileHandle appender;
+    const int error = appender.openForAppending(path("pipe"));
+    if (error == 0) {
+        ASSERT_EQ(appender.facts(facts), 0);
+        EXPECT_FALSE(facts.regular);
+    }
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "app/synchronise.h"
+
+#include "app/backup_store.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using core::BackupStore;
+using core::synchroniseTargets;
+using core::TargetList;
+
+namespace {
+
+const std::string kMaster = "seta name Master\r\nbind F1 say hi\r\n";
+
+class Synchronise : public TempFolderTest {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directory(path("game"));
+        write(path("game/master.cfg"), kMaster);
+    }
+
+    // addrs is the master; the other slots are given as names in "game".
+    TargetList targets(const std::array<std::string, 6>& others) const
+    {
+        TargetList::Slots slots{path("game/master.cfg")};
+        for (std::size_t i = 0; i < others.size(); ++i)
+            slots[i + 1] = others[i].empty() ? "" : path("game/" + others[i]);
+        return TargetList::fromSlots(slots);
+    }
+
+    platform::FileErrors synchronise(const TargetList& list) { return synchroniseTargets(list, backups); }
+
+    BackupStore backups{path("backups")};
+};
+
+TEST_F(Synchronise, MasterIsCopiedOverEveryNamedSlotOnly)
+{
+    write(path("game/b.cfg"), "old b");
+    EXPECT_TRUE(synchronise(targets({"", "b.cfg", "", "", "", "new.cfg"})).empty());
+    EXPECT_EQ(read(path("game/b.cfg")), kMaster);
+    EXPECT_EQ(read(path("game/new.cfg")), kMaster);
+    EXPECT_EQ(read(path("game/master.cfg")), kMaster);
+    EXPECT_EQ(namesIn(path("game")), (std::vector<std::string>{"b.cfg", "master.cfg", "new.cfg"}));
+}
+
+TEST_F(Synchronise, AllSixSlotsBecomeCopies)
+{
+    EXPECT_TRUE(synchronise(targets({"1", "2", "3", "4", "5", "6"})).empty());
+    for (const std::string& slot : targets({"1", "2", "3", "4", "5", "6"}).others())
+        EXPECT_EQ(read(slot), kMaster) << slot;
+}
+
+TEST_F(Synchronise, OnlyTheMasterNamedCopiesNothingAndReportsNothing)
+{
+    EXPECT_TRUE(synchronise(targets({"", "", "", "", "", ""})).empty());
+    TargetList missingMaster = targets({"", "", "", "", "", ""});
+    missingMaster.addrs = path("game/absent.cfg");
+    EXPECT_TRUE(synchronise(missingMaster).empty());
+    EXPECT_EQ(namesIn(path("game")), std::vector<std::string>{"master.cfg"});
+}
+
+TEST_F(Synchronise, LargeFileIsCopiedWhole)
+{
+    std::string big(3 * 256 * 1024 + 17, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>('a' + i % 23);
+    write(path("game/master.cfg"), big);
+    write(path("game/a.cfg"), "short");
+    EXPECT_TRUE(synchronise(targets({"a.cfg", "", "", "", "", ""})).empty());
+    EXPECT_EQ(read(path("game/a.cfg")), big);
+}
+
+// A master that cannot be read leaves every destination as it was.
+struct MasterCase {
+    const char* name;
+    std::string (*make)(const std::string& game);
+    const char* reason;
+};
+
+void PrintTo(const MasterCase& row, std::ostream* out) { *out << row.name; }
+
+std::string emptySlot(const std::string&) { return ""; }
+std::string missingFile(const std::string& game) { return game + "/typo.cfg"; }
+std::string folder(const std::string& game) { return game; }
+std::string fifo(const std::string& game)
+{
+    ::mkfifo((game + "/pipe.cfg").c_str(), 0666);
+    return game + "/pipe.cfg";
+}
+
+class UnreadableMaster : public Synchronise, public ::testing::WithParamInterface<MasterCase> {};
+
+TEST_P(UnreadableMaster, TouchesNoDestination)
+{
+    write(path("game/a.cfg"), "player's own a");
+    TargetList list = targets({"a.cfg", "", "missing.cfg", "", "", ""});
+    list.addrs = GetParam().make(path("game"));
+
+    const platform::FileErrors failures = synchronise(list);
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, list.addrs);
+    EXPECT_NE(failures[0].reason.find(GetParam().reason), std::string::npos) << failures[0].reason;
+    EXPECT_EQ(read(path("game/a.cfg")), "player's own a");
+    EXPECT_FALSE(std::filesystem::exists(path("game/missing.cfg")));
+    EXPECT_FALSE(std::filesystem::exists(path("backups")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableMaster,
+                         ::testing::Values(MasterCase{"EmptySlot", emptySlot, "no file is named"},
+                                           MasterCase{"Missing", missingFile, "does not exist"},
+                                           MasterCase{"Folder", folder, "folder"},
+                                           MasterCase{"Fifo", fifo, "not a regular file"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A slot naming the master itself is skipped, however it is spelled.
+struct SelfCase {
+    const char* name;
+    std::string (*spell)(const std::string& game);
+};
+
+void PrintTo(const SelfCase& row, std::ostream* out) { *out << row.name; }
+
+std::string samePath(const std::string& game) { return game + "/master.cfg"; }
+std::string otherSpelling(const std::string& game) { return game + "/../game/./master.cfg"; }
+std::string doubledSeparators(const std::string& game) { return game + "//master.cfg"; }
+std::string symbolicLink(const std::string& game)
+{
+    ::symlink("master.cfg", (game + "/link.cfg").c_str());
+    return game + "/link.cfg";
+}
+std::string hardLink(const std::string& game)
+{
+    ::link((game + "/master.cfg").c_str(), (game + "/hard.cfg").c_str());
+    return game + "/hard.cfg";
+}
+
+class SelfCopy : public Synchronise, public ::testing::WithParamInterface<SelfCase> {};
+
+TEST_P(SelfCopy, NeverTouchesTheMaster)
+{
+    TargetList list = targets({"", "", "", "", "", "other.cfg"});
+    list.filea = GetParam().spell(path("game"));
+
+    EXPECT_TRUE(synchronise(list).empty());
+    EXPECT_EQ(read(path("game/master.cfg")), kMaster);
+    EXPECT_EQ(read(path("game/other.cfg")), kMaster);
+    EXPECT_TRUE(backups.backupsOf(list.filea).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SelfCopy,
+                         ::testing::Values(SelfCase{"SamePath", samePath}, SelfCase{"OtherSpelling", otherSpelling},
+                                           SelfCase{"DoubledSeparators", doubledSeparators},
+                                           SelfCase{"SymbolicLink", symbolicLink}, SelfCase{"HardLink", hardLink}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Synchronise, FailingDestinationsAreListedAndTheOthersStillCopied)
+{
+    write(path("game/locked.cfg"), "kept on purpose");
+    ::chmod(path("game/locked.cfg").c_str(), 0444);
+    std::filesystem::create_directory(path("game/dir.cfg"));
+    TargetList list = targets({"locked.cfg", "", "dir.cfg", "", "", "last.cfg"});
+    list.fileb = path("nowhere/sof2mp.cfg");
+
+    const platform::FileErrors failures = synchronise(list);
+
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_EQ(failures[0], (platform::FileError{list.filea, "the file is read-only"}));
+    EXPECT_EQ(failures[1], (platform::FileError{list.fileb, "its folder does not exist"}));
+    EXPECT_EQ(failures[2], (platform::FileError{list.filec, "it is a folder, not a file"}));
+    EXPECT_EQ(read(path("game/locked.cfg")), "kept on purpose");
+    EXPECT_EQ(modeOf(path("game/locked.cfg")), 0444u);
+    EXPECT_EQ(read(path("game/last.cfg")), kMaster);
+}
+
+TEST_F(Synchronise, DestinationKeepsItsBitsAndSymbolicLinksAreWrittenThrough)
+{
+    write(path("game/private.cfg"), "old");
+    ::chmod(path("game/private.cfg").c_str(), 0600);
+    write(path("elsewhere.cfg"), "old");
+    ::symlink(path("elsewhere.cfg").c_str(), path("game/link.cfg").c_str());
+
+    EXPECT_TRUE(synchronise(targets({"private.cfg", "link.cfg", "", "", "", ""})).empty());
+
+    EXPECT_EQ(read(path("game/private.cfg")), kMaster);
+    EXPECT_EQ(modeOf(path("game/private.cfg")), 0600u);
+    EXPECT_TRUE(std::filesystem::is_symlink(path("game/link.cfg")));
+    EXPECT_EQ(read(path("elsewhere.cfg")), kMaster);
+}
+
+TEST_F(Synchronise, ReplacedDestinationIsBackedUpFirst)
+{
+    write(path("game/a.cfg"), "player's a");
+    EXPECT_TRUE(synchronise(targets({"a.cfg", "", "", "", "", ""})).empty());
+    const auto kept = backups.backupsOf(path("game/a.cfg"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(read(kept[0].string()), "player's a");
+    EXPECT_EQ(kept[0].parent_path(), path("backups"));
+}
+
+TEST_F(Synchronise, EqualOrNewDestinationNeedsNoBackup)
+{
+    write(path("game/a.cfg"), kMaster);
+    struct stat before {};
+    ::stat(path("game/a.cfg").c_str(), &before);
+
+    EXPECT_TRUE(synchronise(targets({"a.cfg", "new.cfg", "", "", "", ""})).empty());
+
+    struct stat after {};
+    ::stat(path("game/a.cfg").c_str(), &after);
+    EXPECT_EQ(before.st_ino, after.st_ino) << "an equal file is left as it is";
+    EXPECT_TRUE(backups.backupsOf(path("game/a.cfg")).empty());
+    EXPECT_TRUE(backups.backupsOf(path("game/new.cfg")).empty());
+}
+
+TEST_F(Synchronise, FailedBackupLeavesThatDestinationAlone)
+{
+    write(path("backups"), "a file where the folder should be");
+    write(path("game/a.cfg"), "player's a");
+
+    const platform::FileErrors failures = synchronise(targets({"a.cfg", "new.cfg", "", "", "", ""}));
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, path("game/a.cfg"));
+    EXPECT_NE(failures[0].reason.find("backed up"), std::string::npos) << failures[0].reason;
+    EXPECT_EQ(read(path("game/a.cfg")), "player's a");
+    EXPECT_EQ(read(path("game/new.cfg")), kMaster);
+}
+
+} // namespace
