@@ -4,11 +4,13 @@
 
 #include "settings/settings_file.h"
 
+#include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -101,5 +103,26 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return "/a" + std::string(10 * 1024 * 1024, '\0') + "b\r\n/c"; },
                     {"/ab", "/c", "", "", "", "", ""}}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// Something other than a file at the settings path is reported, never read
+// from: a FIFO would otherwise hold the program at start-up for good. Read in
+// a child, so a read that waits ends the test instead of hanging it.
+TEST(SettingsPathHoldingNoFile, IsReportedWithoutWaiting)
+{
+    TempFolder folder;
+    const std::string fifo = folder.file("fifo.dll");
+    const std::string directory = folder.file("folder.dll");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(directory);
+
+    for (const std::string& path : {fifo, directory}) {
+        const ChildOutcome outcome = runInChild([&] {
+            const core::SettingsRead read = core::readSettingsFile(path);
+            return describe(read.error) + (read.targets == TargetList{} ? "" : "texts were read");
+        });
+        ASSERT_TRUE(outcome.exited) << path << " ended by signal " << outcome.signal;
+        EXPECT_EQ(outcome.report.rfind(path + '\t', 0), 0u) << outcome.report;
+    }
+}
 
 } // namespace
