@@ -115,6 +115,11 @@ inline std::string describe(const std::optional<platform::FileError>& failure)
 // Whether two files hold the same bytes, read in chunks so 200 MB files fit.
 inline bool sameBytes(const std::string& first, const std::string& second)
 {
+    std::error_code firstError;
+    std::error_code secondError;
+    const auto firstSize = std::filesystem::file_size(first, firstError);
+    if (firstError || firstSize != std::filesystem::file_size(second, secondError) || secondError)
+        return false;
     std::ifstream a(first, std::ios::binary);
     std::ifstream b(second, std::ios::binary);
     if (!a || !b)
