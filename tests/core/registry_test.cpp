@@ -1,0 +1,173 @@
+#include "platform/registry.h"
+#include "platform/registry_standin.h"
+#include "support/memory_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+using platform::GetKeyValue;
+using platform::KeyRead;
+using platform::Registry;
+
+namespace {
+
+constexpr char kKey[] = "SOFTWARE\\Quillet\\Test";
+constexpr char kValue[] = "Value";
+constexpr char kBefore[] = "as it was";
+
+std::vector<unsigned char> bytesOf(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
+
+struct ValueCase {
+    const char* name;
+    Registry::ValueType type;
+    std::vector<unsigned char> bytes;
+    KeyRead result;
+    std::string keyVal;
+
+    friend void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class GetKeyValueTest : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(GetKeyValueTest, ReadsValueAsText)
+{
+    const ValueCase& c = GetParam();
+    MemoryRegistry registry;
+    registry.set(kKey, kValue, c.type, c.bytes);
+
+    std::string keyVal = kBefore;
+    EXPECT_EQ(GetKeyValue(registry, Registry::kLocalMachine, kKey, kValue, keyVal), c.result);
+    EXPECT_EQ(keyVal, c.keyVal);
+    EXPECT_EQ(registry.openKeys, 0) << "the key is left open";
+    EXPECT_EQ(registry.accessRequested, std::vector<Registry::AccessMask>{Registry::kKeyRead});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GetKeyValueTest,
+    testing::Values(
+        ValueCase{"TextWithClosingNul", Registry::kText, bytesOf(std::string("C:\\msinfo32.exe", 16)),
+                  KeyRead::Found, "C:\\msinfo32.exe"},
+        ValueCase{"TextWithoutClosingNul", Registry::kText, bytesOf("C:\\msinfo32.exe"), KeyRead::Found,
+                  "C:\\msinfo32.exe"},
+        ValueCase{"TextOfOneNul", Registry::kText, {0}, KeyRead::Found, ""},
+        ValueCase{"TextOfExactlyTheBuffer", Registry::kText, std::vector<unsigned char>(1024, 'a'),
+                  KeyRead::Found, std::string(1024, 'a')},
+        ValueCase{"TextLongerThanTheBuffer", Registry::kText, std::vector<unsigned char>(1025, 'a'),
+                  KeyRead::Unreadable, ""},
+        ValueCase{"DoubleWord", Registry::kDoubleWord, {0x78, 0x56, 0x34, 0x12}, KeyRead::Found, "&h12345678"},
+        ValueCase{"DoubleWordLosesZeroTopByte", Registry::kDoubleWord, {0x05, 0x01, 0x00, 0x00}, KeyRead::Found,
+                  "&h000105"},
+        ValueCase{"DoubleWordInUppercase", Registry::kDoubleWord, {0xab, 0x0c, 0xef, 0xff}, KeyRead::Found,
+                  "&hFFEF0CAB"},
+        ValueCase{"OtherTypeLeavesTextAlone", 3 /* REG_BINARY */, {0x01, 0x02}, KeyRead::Found, kBefore},
+        ValueCase{"EmptyValueHoldsNoData", Registry::kText, {}, KeyRead::NoData, ""}),
+    [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+
+TEST(GetKeyValue, MissingKeyEmptiesTextAndClosesNothing)
+{
+    MemoryRegistry registry;
+    std::string keyVal = kBefore;
+    EXPECT_EQ(GetKeyValue(registry, Registry::kLocalMachine, kKey, kValue, keyVal), KeyRead::Unreadable);
+    EXPECT_EQ(keyVal, "");
+    EXPECT_EQ(registry.openKeys, 0);
+}
+
+TEST(GetKeyValue, MissingValueEmptiesTextAndClosesKey)
+{
+    MemoryRegistry registry;
+    registry.setText(kKey, "Other", "text");
+    std::string keyVal = kBefore;
+    EXPECT_EQ(GetKeyValue(registry, Registry::kLocalMachine, kKey, kValue, keyVal), KeyRead::Unreadable);
+    EXPECT_EQ(keyVal, "");
+    EXPECT_EQ(registry.openKeys, 0);
+}
+
+// The stand-in over a made-up search path and a made-up set of programs.
+platform::StandInRegistry standIn(const std::string& searchPath, std::set<std::string> programs)
+{
+    return platform::StandInRegistry(searchPath, {"kinfocenter", "hardinfo"},
+                                     [programs](const std::string& path) { return programs.count(path) > 0; });
+}
+
+constexpr char kInfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+
+struct SearchCase {
+    const char* name;
+    std::string searchPath;
+    std::set<std::string> programs;
+    KeyRead result;
+    std::string keyVal;
+
+    friend void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StandInSearchTest : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(StandInSearchTest, AnswersPathWithProgramFound)
+{
+    const SearchCase& c = GetParam();
+    auto registry = standIn(c.searchPath, c.programs);
+    std::string keyVal = kBefore;
+    EXPECT_EQ(GetKeyValue(registry, Registry::kLocalMachine, kInfoKey, "PATH", keyVal), c.result);
+    EXPECT_EQ(keyVal, c.keyVal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchPaths, StandInSearchTest,
+    testing::Values(
+        SearchCase{"PreferredProgramFirst",
+                   "/opt/tools:/usr/bin:/usr/local/bin",
+                   {"/opt/tools/hardinfo", "/usr/bin/hardinfo", "/usr/local/bin/kinfocenter"},
+                   KeyRead::Found,
+                   "/usr/local/bin/kinfocenter"},
+        SearchCase{"FoldersInSearchOrder",
+                   "/opt/tools:/usr/bin",
+                   {"/usr/bin/hardinfo", "/opt/tools/hardinfo"},
+                   KeyRead::Found,
+                   "/opt/tools/hardinfo"},
+        SearchCase{"SkipsFoldersRelativeToWorkingFolder",
+                   "bin::/usr/bin",
+                   {"bin/hardinfo", "hardinfo", "/usr/bin/hardinfo"},
+                   KeyRead::Found,
+                   "/usr/bin/hardinfo"},
+        SearchCase{"NoProgramNoValue", "/opt/tools", {"/usr/bin/hardinfo"}, KeyRead::Unreadable, ""},
+        SearchCase{"EmptySearchPath", "", {"/usr/bin/hardinfo"}, KeyRead::Unreadable, ""}),
+    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+
+TEST(StandInRegistry, HasNoOtherKeyAndRefusesWrites)
+{
+    auto registry = standIn("/usr/bin", {"/usr/bin/hardinfo"});
+    std::string keyVal;
+    EXPECT_EQ(GetKeyValue(registry, Registry::kLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
+                          keyVal),
+              KeyRead::Unreadable);
+
+    Registry::Key key{};
+    EXPECT_EQ(registry.openKey(Registry::kLocalMachine, "software\\microsoft\\shared tools\\msinfo",
+                              Registry::kKeyRead, key),
+              Registry::kSuccess)
+        << "key names ignore case";
+    EXPECT_EQ(registry.openKey(Registry::kLocalMachine, kInfoKey, 0x2003F, key),
+              Registry::kAccessDenied);
+}
+
+TEST(StandInRegistry, ReportsSizeWhenBufferIsTooSmall)
+{
+    auto registry = standIn("/usr/bin", {"/usr/bin/hardinfo"});
+    Registry::Key key{};
+    ASSERT_EQ(registry.openKey(Registry::kLocalMachine, kInfoKey, Registry::kKeyRead, key), Registry::kSuccess);
+    unsigned char buffer[8] = {};
+    Registry::ValueType type = 0;
+    std::uint32_t size = sizeof buffer;
+    EXPECT_EQ(registry.queryValue(key, "PATH", type, buffer, size), Registry::kMoreData);
+    EXPECT_EQ(size, std::string("/usr/bin/hardinfo").size() + 1);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "info/sysinfo_launcher.h"
+
+#include "fake_services.h"
+#include "memory_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+constexpr char kProgramKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr char kFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+
+} // namespace
+
+class SysInfoLauncherTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void followsTheTwoLookups_data();
+    void followsTheTwoLookups();
+    void realMessageBoxHasOnlyOk();
+    void normalFileTest_data();
+    void normalFileTest();
+};
+
+// How the first value is stored: absent key, key without the value, text,
+// a value of no bytes, or a value of another type.
+enum class First { NoKey, NoValue, Text, NoData, Binary };
+
+void SysInfoLauncherTest::followsTheTwoLookups_data()
+{
+    QTest::addColumn<First>("first");
+    QTest::addColumn<QString>("folder");  // "MSINFO" under the second key; empty: no second key
+    QTest::addColumn<QString>("existingFile");
+    QTest::addColumn<bool>("startSucceeds");
+    QTest::addColumn<QStringList>("started");
+    QTest::addColumn<bool>("unavailable");
+    QTest::addColumn<bool>("secondRead");  // "MSINFO" read and its folder tested
+
+    const QString program = QStringLiteral("C:\\Tools\\msinfo32.exe");
+    const QString folder = QStringLiteral("C:\\Shared");
+    const QString inFolder = QStringLiteral("C:\\Shared\\MSINFO32.EXE");
+
+    QTest::newRow("first key names the program, started unchecked")
+        << First::Text << folder << QString() << true << QStringList{program} << false << false;
+    QTest::newRow("first key's program fails to start")
+        << First::Text << folder << inFolder << false << QStringList{program} << true << false;
+    QTest::newRow("no first key, second folder holds the program")
+        << First::NoKey << folder << inFolder << true << QStringList{inFolder} << false << true;
+    QTest::newRow("first key without the value, second folder holds the program")
+        << First::NoValue << folder << inFolder << true << QStringList{inFolder} << false << true;
+    QTest::newRow("second folder without the program")
+        << First::NoKey << folder << QStringLiteral("C:\\Other\\MSINFO32.EXE") << true << QStringList{} << true
+        << true;
+    QTest::newRow("program in second folder fails to start")
+        << First::NoKey << folder << inFolder << false << QStringList{inFolder} << true << true;
+    QTest::newRow("neither key") << First::NoKey << QString() << inFolder << true << QStringList{} << true << false;
+    QTest::newRow("empty first value ends at once")
+        << First::NoData << folder << inFolder << true << QStringList{} << true << false;
+    QTest::newRow("first value of another type starts the empty path")
+        << First::Binary << folder << inFolder << false << QStringList{QString()} << true << false;
+}
+
+void SysInfoLauncherTest::followsTheTwoLookups()
+{
+    QFETCH(First, first);
+    QFETCH(QString, folder);
+    QFETCH(QString, existingFile);
+    QFETCH(bool, startSucceeds);
+    QFETCH(QStringList, started);
+    QFETCH(bool, unavailable);
+    QFETCH(bool, secondRead);
+
+    MemoryRegistry registry;
+    switch (first) {
+    case First::NoKey:
+        break;
+    case First::NoValue:
+        registry.setText(kProgramKey, "Other", "C:\\Elsewhere\\msinfo32.exe");
+        break;
+    case First::Text:
+        registry.setText(kProgramKey, "PATH", "C:\\Tools\\msinfo32.exe");
+        break;
+    case First::NoData:
+        registry.set(kProgramKey, "PATH", MemoryRegistry::kText, {});
+        break;
+    case First::Binary:
+        registry.set(kProgramKey, "PATH", 3 /* REG_BINARY */, {'C', ':', 0});
+        break;
+    }
+    if (!folder.isEmpty())
+        registry.setText(kFolderKey, "MSINFO", folder.toStdString());
+
+    FakeServices fakes;
+    fakes.launcher.succeeds = startSucceeds;
+    QStringList filesTested;
+    StartSysInfo(nullptr, registry, [&](const QString& path) {
+        filesTested.append(path);
+        return path == existingFile;
+    });
+
+    QStringList programs;
+    for (const auto& start : fakes.launcher.started) {
+        programs.append(start.program);
+        QCOMPARE(start.state, platform::ProgramLauncher::WindowState::Normal);
+    }
+    QCOMPARE(programs, started);
+
+    QCOMPARE(fakes.messages.shown.size(), unavailable ? 1 : 0);
+    if (unavailable) {
+        QCOMPARE(fakes.messages.shown.front().title, QStringLiteral("Project1"));
+        QCOMPARE(fakes.messages.shown.front().text, kUnavailable);
+        QCOMPARE(fakes.messages.shown.front().buttons, platform::MessageBoxes::Buttons::Ok);
+    }
+
+    const bool readMsinfo =
+        std::find(registry.readValues.begin(), registry.readValues.end(), "MSINFO") != registry.readValues.end();
+    QCOMPARE(readMsinfo, secondRead);
+    // Only a folder from the second key is ever tested for the program.
+    QCOMPARE(!filesTested.isEmpty(), secondRead);
+    QCOMPARE(registry.openKeys, 0);
+}
+
+void SysInfoLauncherTest::realMessageBoxHasOnlyOk()
+{
+    FakeServices fakes;
+    platform::QtMessageBoxes realBoxes;
+    platform::ScopedServices withRealBoxes(platform::Services{&realBoxes, &fakes.files, &fakes.launcher, &fakes.exit});
+
+    QString title, text;
+    QList<QAbstractButton*> buttons;
+    bool hadIcon = true;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->buttons();
+        hadIcon = box->icon() != QMessageBox::NoIcon;
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    MemoryRegistry empty;
+    StartSysInfo(nullptr, empty, [](const QString&) { return true; });
+
+    QCOMPARE(title, QStringLiteral("Project1"));
+    QCOMPARE(text, kUnavailable);
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(!hadIcon);
+    QVERIFY(fakes.launcher.started.isEmpty());
+}
+
+void SysInfoLauncherTest::normalFileTest_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("normal");
+
+    QTest::newRow("regular file") << QStringLiteral("MSINFO32.EXE") << true;
+    QTest::newRow("folder") << QStringLiteral("folder") << false;
+    QTest::newRow("missing") << QStringLiteral("missing.exe") << false;
+    QTest::newRow("hidden file") << QStringLiteral(".hidden.exe") << false;
+}
+
+void SysInfoLauncherTest::normalFileTest()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, normal);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char* file : {"MSINFO32.EXE", ".hidden.exe"}) {
+        QFile created(dir.filePath(QString::fromLatin1(file)));
+        QVERIFY(created.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+
+    QCOMPARE(isNormalFile(dir.filePath(name)), normal);
+}
+
+QTEST_MAIN(SysInfoLauncherTest)
+#include "sysinfo_launcher_test.moc"
