@@ -118,12 +118,12 @@ TEST_F(OddFiles, FirstTargetGrowingWhileCopiedGivesWholePrefixes)
     appender.join();
 
     EXPECT_TRUE(failures.empty()) << describe(failures);
-    const std::string grown = readBytes(master);
+    const std::string grown = readLargeFile(master);
     ASSERT_EQ(grown.size(), original.size() + kChunk * static_cast<std::size_t>(appended.load()));
     EXPECT_TRUE(grown.compare(0, original.size(), original) == 0) << "the first target's old bytes changed";
     EXPECT_EQ(grown.find_first_not_of('A', original.size()), std::string::npos) << "bytes other than the appended ones";
     for (const std::string& copy : copies) {
-        const std::string copied = readBytes(copy);
+        const std::string copied = readLargeFile(copy);
         EXPECT_GE(copied.size(), sizeAtStart) << copy;
         EXPECT_TRUE(copied.size() <= grown.size() && grown.compare(0, copied.size(), copied) == 0)
             << copy << " is not a prefix of the first target";

@@ -4,13 +4,17 @@
 
 #include "settings/settings_file.h"
 
-#include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#ifndef _WIN32
+#include "support/fault_injection.h"
+
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -104,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"/ab", "/c", "", "", "", "", ""}}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
 // Something other than a file at the settings path is reported, never read
 // from: a FIFO would otherwise hold the program at start-up for good. Read in
 // a child, so a read that waits ends the test instead of hanging it.
@@ -124,5 +129,6 @@ TEST(SettingsPathHoldingNoFile, IsReportedWithoutWaiting)
         EXPECT_EQ(outcome.report.rfind(path + '\t', 0), 0u) << outcome.report;
     }
 }
+#endif
 
 } // namespace

@@ -233,7 +233,7 @@ TEST_F(KilledSynchronisation, LeavesEveryDestinationWholeAndTheNextRunClearsOnly
             return sameBytes(backup.string(), pristine(name));
         })) << name;
     }
-    EXPECT_EQ(readBytes(master()).size(), kMasterSize);
+    EXPECT_EQ(fs::file_size(master()), kMasterSize);
 }
 
 } // namespace

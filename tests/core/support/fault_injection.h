@@ -112,6 +112,18 @@ inline std::string describe(const std::optional<platform::FileError>& failure)
     return failure ? describe(platform::FileErrors{*failure}) : std::string();
 }
 
+// The whole file in one read: fast enough for files of many megabytes even
+// in an unoptimised, sanitised build.
+inline std::string readLargeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::error_code error;
+    std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path, error)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 // Whether two files hold the same bytes, read in chunks so 200 MB files fit.
 inline bool sameBytes(const std::string& first, const std::string& second)
 {
