@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <string>
 
+// Qt defines `slots` as a macro; keep it off this header so Qt code can include it.
+#pragma push_macro("slots")
+#undef slots
+
 namespace core {
 
 // The seven configuration files the player named: `addrs` is the master,
@@ -33,3 +37,5 @@ struct TargetList {
 };
 
 } // namespace core
+
+#pragma pop_macro("slots")

@@ -1,0 +1,41 @@
+#include "app/leaving.h"
+
+#include "app/backup_store.h"
+#include "app/player_messages.h"
+#include "app/synchronise.h"
+#include "platform/text_encoding.h"
+#include "platform/user_folders.h"
+#include "setup/newusr.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+platform::FileErrors copyFirstOverOthers(const core::TargetList& targets)
+{
+    const auto others = targets.others();
+    if (std::all_of(others.begin(), others.end(), [](const std::string& path) { return path.empty(); }))
+        return {};
+    const std::optional<std::string> folder = platform::backupFolder();
+    if (!folder)
+        return {platform::FileError{targets.addrs, "no home folder is set for this user to keep backups in"}};
+    core::BackupStore backups(*folder);
+    return core::synchroniseTargets(targets, backups);
+}
+
+} // namespace
+
+void synchroniseTargets(QWidget* parent)
+{
+    const core::TargetList& targets = Newusr::instance().targets;
+    const platform::FileErrors failures = copyFirstOverOthers(targets);
+    if (failures.empty())
+        return;
+    tell(parent, QCoreApplication::translate("app", "Not every configuration file could be made a copy of %1:\n%2")
+                     .arg(platform::fromNativePath(targets.addrs), failureList(failures)));
+}
+
+} // namespace app

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+class QLineEdit;
+
+// Adds a colour code or chat token to the end of the message, never at the
+// caret. The box's maximum length cuts what does not fit.
+void appendToMessage(QLineEdit& message, std::string_view piece);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "info/frmabout.h"
+#include "info/frmhlp.h"
+#include "mainwindow/quillet.h"
+#include "setup/newusr.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// A home of its own for the settings file and the backups, so tests never
+// touch the player's; and the program's windows, destroyed after each test.
+class ProgramFixture {
+public:
+    ProgramFixture()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    }
+
+    ~ProgramFixture()
+    {
+        quillet::destroyInstance();
+        Newusr::destroyInstance();
+        frmhlp::destroyInstance();
+        frmAbout::destroyInstance();
+    }
+
+    QString settingsFile() const { return home.filePath(QStringLiteral("config/quillet/dims.dll")); }
+    QString path(const QString& name) const { return home.filePath(name); }
+
+    void writeFile(const QString& path, const QByteArray& bytes) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The main window with its start-up load held back, so a test sets the
+    // target list itself.
+    static quillet& mainWindowWithoutLoad()
+    {
+        quillet& window = quillet::instance();
+        window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        return window;
+    }
+
+    template <typename Control = QWidget>
+    static Control* control(const QWidget& window, const char* name)
+    {
+        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s in %s", name, qPrintable(window.objectName()));
+        return found;
+    }
+
+    QTemporaryDir home;
+};

@@ -1,0 +1,156 @@
+// The help window: its look, the sentence per help icon, when the sentence
+// is chosen, and that it outlives the main window.
+#include "help_window_checks.h"
+#include "info/frmhlp.h"
+#include "platform/window_look.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QTest>
+
+class FrmhlpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpWindowLooksAsDesigned();
+    void eachIconHasItsSentence_data();
+    void eachIconHasItsSentence();
+    void unknownTopicShowsNoSentence_data();
+    void unknownTopicShowsNoSentence();
+    void sentenceIsChosenOnlyWhenTheWindowIsBuilt();
+    void helpWindowOutlivesTheMainWindow();
+
+private:
+    void showTopic(int topic);
+    QLabel* sentence() const;
+
+    int topic = 0;
+};
+
+void FrmhlpTest::init()
+{
+    topic = 0;
+    frmhlp::setTopicSource([this] { return topic; });
+}
+
+void FrmhlpTest::cleanup()
+{
+    frmhlp::destroyInstance();
+}
+
+void FrmhlpTest::showTopic(int number)
+{
+    topic = number;
+    frmhlp::instance().showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&frmhlp::instance()));
+}
+
+QLabel* FrmhlpTest::sentence() const
+{
+    return frmhlp::instance().findChild<QLabel*>(QStringLiteral("Label1"));
+}
+
+void FrmhlpTest::helpWindowLooksAsDesigned()
+{
+    showTopic(2);
+    frmhlp& help = frmhlp::instance();
+
+    QCOMPARE(help.objectName(), QStringLiteral("frmhlp"));
+    QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
+    QCOMPARE(help.parentWidget(), nullptr);
+    QVERIFY(help.windowFlags().testFlag(Qt::Tool));
+    QVERIFY(!help.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!help.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!help.isModal());
+    // No frame under the offscreen platform: the client has the outer size.
+    QCOMPARE(help.size(), QSize(320, 183));
+    QCOMPARE(help.minimumSize(), help.maximumSize());
+    QCOMPARE(help.palette().color(QPalette::Window), platform::kWindowBlue);
+    QVERIFY(help.autoFillBackground());
+
+    QLabel* label = sentence();
+    QCOMPARE(label->geometry(), QRect(16, 48, 281, 57));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(!label->autoFillBackground());
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->font().pointSizeF(), 12.0);
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->alignment().testFlag(Qt::AlignLeft));
+    // The sentence is wrapped inside the label's width.
+    QVERIFY(label->heightForWidth(label->width()) > label->fontMetrics().height());
+}
+
+void FrmhlpTest::eachIconHasItsSentence_data()
+{
+    addHelpSentenceRows();
+}
+
+void FrmhlpTest::eachIconHasItsSentence()
+{
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+
+    showTopic(icon);
+    QVERIFY(sentence()->isVisible());
+    QCOMPARE(sentence()->text(), text);
+    QCOMPARE(frmhlp::instance().size(), QSize(320, 183));
+}
+
+void FrmhlpTest::unknownTopicShowsNoSentence_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::newRow("none clicked yet") << 0;
+    QTest::newRow("above the icons") << 6;
+    QTest::newRow("negative") << -1;
+}
+
+void FrmhlpTest::unknownTopicShowsNoSentence()
+{
+    QFETCH(int, icon);
+
+    // Also after a sentence was shown and the window closed.
+    showTopic(3);
+    frmhlp::instance().close();
+    showTopic(icon);
+    QVERIFY(frmhlp::instance().isVisible());
+    QVERIFY(!sentence()->isVisible());
+    QCOMPARE(sentence()->text(), QStringLiteral("Label1"));
+}
+
+void FrmhlpTest::sentenceIsChosenOnlyWhenTheWindowIsBuilt()
+{
+    showTopic(1);
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    // Open already: to the front, the sentence unchanged.
+    showTopic(4);
+    QVERIFY(QTest::qWaitForWindowActive(&frmhlp::instance()));
+    QCOMPARE(sentence()->text(), QStringLiteral("Use Name to change your name by a bind"));
+
+    // Closed with its close box: built anew.
+    QVERIFY(frmhlp::instance().close());
+    QVERIFY(!frmhlp::instance().isVisible());
+    showTopic(4);
+    QCOMPARE(sentence()->text(), QStringLiteral("Use VSay_Team to talk with your team mate's by Radio Communication"));
+}
+
+void FrmhlpTest::helpWindowOutlivesTheMainWindow()
+{
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    QWidget mainWindow;
+    mainWindow.show();
+    showTopic(2);
+    QVERIFY(frmhlp::instance().testAttribute(Qt::WA_QuitOnClose));
+
+    QCOMPARE(closeMainWindowThenHelp(mainWindow, frmhlp::instance()), kHelpOutlivesMainWindow);
+}
+
+QTEST_MAIN(FrmhlpTest)
+#include "tst_frmhlp.moc"

@@ -1,0 +1,267 @@
+// The help icons: lit under the pointer, reset only from bare backgrounds,
+// pictures read from the program's folder at every change.
+#include "decor_fixture.h"
+#include "mainwindow/help_icons.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QImage imageOf(const QPixmap& picture)
+{
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A plain 23 x 23 picture in one colour, written as the program's JPEG.
+void addIconRows()
+{
+    QTest::addColumn<int>("number");
+    for (int number = 1; number <= HelpIcons::kIconCount; ++number)
+        QTest::addRow("icon %d", number) << number;
+}
+
+void writePicture(const QString& path, const QColor& colour)
+{
+    QImage image(23, 23, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "JPEG", 100));
+}
+
+} // namespace
+
+class HelpIconsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void iconsStartWithTheBuiltInPicture();
+    void moveOverAnIconLightsThatIconOnly_data();
+    void moveOverAnIconLightsThatIconOnly();
+    void onlyBareBackgroundsReset_data();
+    void onlyBareBackgroundsReset();
+    void picturesAreReadAgainAtEveryChange();
+    void missingOrBrokenFilesFallBackToTheBuiltInPictures_data();
+    void missingOrBrokenFilesFallBackToTheBuiltInPictures();
+    void clickReportsTheIconNumber_data();
+    void clickReportsTheIconNumber();
+    void buildShipsBothPicturesBesideTheProgram();
+
+private:
+    QLabel* icon(int number) const;
+    QString picturePath(const QString& name) const;
+    void moveOver(const QString& controlName, QPoint position);
+    bool showsOnly(int litNumber, const QImage& lit, const QImage& others) const;
+
+    std::unique_ptr<QTemporaryDir> programFolder;
+    std::unique_ptr<DecorFixture> window;
+    HelpIcons* icons = nullptr;
+    QImage normal;
+    QImage highlight;
+};
+
+void HelpIconsTest::init()
+{
+    programFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(programFolder->isValid());
+    writePicture(picturePath(QStringLiteral("hlp.jpg")), Qt::darkGreen);
+    writePicture(picturePath(QStringLiteral("hlp1.jpg")), Qt::yellow);
+    normal = imageOf(QPixmap(picturePath(QStringLiteral("hlp.jpg"))));
+    highlight = imageOf(QPixmap(picturePath(QStringLiteral("hlp1.jpg"))));
+
+    window = std::make_unique<DecorFixture>();
+    const QString folder = programFolder->path();
+    icons = new HelpIcons(window.get(), {window.get(), window->frame1, window->frame3},
+                          HelpPictures([folder] { return folder; }));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Qt drops a move to where the pointer already is; start each case from
+    // the title, where moves change nothing.
+    moveOver(QStringLiteral("Label1"), QPoint(1, 1));
+}
+
+void HelpIconsTest::cleanup()
+{
+    window.reset();
+    programFolder.reset();
+}
+
+QLabel* HelpIconsTest::icon(int number) const
+{
+    return window->control<QLabel>(QStringLiteral("Image1_%1").arg(number));
+}
+
+QString HelpIconsTest::picturePath(const QString& name) const
+{
+    return QDir(programFolder->path()).filePath(name);
+}
+
+void HelpIconsTest::moveOver(const QString& controlName, QPoint position)
+{
+    QWidget* control = controlName.isEmpty() ? window.get() : window->control(controlName);
+    QVERIFY2(control, qPrintable(controlName));
+    QTest::mouseMove(control, position);
+}
+
+// Icon litNumber shows lit and every other icon shows others (0: none lit).
+bool HelpIconsTest::showsOnly(int litNumber, const QImage& lit, const QImage& others) const
+{
+    for (int number = 1; number <= HelpIcons::kIconCount; ++number) {
+        if (imageOf(icon(number)->pixmap()) != (number == litNumber ? lit : others))
+            return false;
+    }
+    return true;
+}
+
+void HelpIconsTest::iconsStartWithTheBuiltInPicture()
+{
+    const QImage builtIn = imageOf(HelpPictures::builtIn());
+    QCOMPARE(builtIn.size(), QSize(23, 23));
+    QCOMPARE(HelpPictures::builtInLit().size(), QSize(23, 23));
+    QVERIFY(builtIn != imageOf(HelpPictures::builtInLit()));
+    QVERIFY(showsOnly(0, builtIn, builtIn));
+}
+
+void HelpIconsTest::moveOverAnIconLightsThatIconOnly_data()
+{
+    addIconRows();
+}
+
+void HelpIconsTest::moveOverAnIconLightsThatIconOnly()
+{
+    QFETCH(int, number);
+    const QImage builtIn = imageOf(HelpPictures::builtIn());
+
+    QTest::mouseMove(icon(number), QPoint(11, 11));
+    QVERIFY(showsOnly(number, highlight, builtIn));
+
+    // Moving on over the icon, or onto the next one, keeps what is lit.
+    QTest::mouseMove(icon(number), QPoint(3, 20));
+    QVERIFY(showsOnly(number, highlight, builtIn));
+    const int next = number % HelpIcons::kIconCount + 1;
+    QTest::mouseMove(icon(next), QPoint(11, 11));
+    QCOMPARE(imageOf(icon(number)->pixmap()), highlight);
+    QCOMPARE(imageOf(icon(next)->pixmap()), highlight);
+}
+
+void HelpIconsTest::onlyBareBackgroundsReset_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<bool>("resets");
+
+    QTest::newRow("window background") << QString() << QPoint(8, 300) << true;
+    QTest::newRow("Frame1 background") << "Frame1" << QPoint(190, 100) << true;
+    QTest::newRow("Frame3 background") << "Frame3" << QPoint(140, 100) << true;
+    QTest::newRow("option Name in Frame1") << "Typ_name" << QPoint(30, 12) << false;
+    QTest::newRow("option VSay_Team in Frame1") << "Typ_vsayteam" << QPoint(5, 5) << false;
+    QTest::newRow("option in Frame3") << "Option7" << QPoint(30, 12) << false;
+    QTest::newRow("option Other in Frame3") << "Option17" << QPoint(10, 12) << false;
+    QTest::newRow("free key box") << "Text1" << QPoint(10, 12) << false;
+    QTest::newRow("title label") << "Label1" << QPoint(30, 12) << false;
+    QTest::newRow("token frame") << "Frame7" << QPoint(200, 150) << false;
+    QTest::newRow("token button") << "Command2_2" << QPoint(30, 12) << false;
+    QTest::newRow("message area") << "Frame6" << QPoint(200, 150) << false;
+    QTest::newRow("colour frame") << "Frame8" << QPoint(300, 70) << false;
+    QTest::newRow("message box") << "Text3" << QPoint(30, 12) << false;
+}
+
+void HelpIconsTest::onlyBareBackgroundsReset()
+{
+    QFETCH(QString, control);
+    QFETCH(QPoint, position);
+    QFETCH(bool, resets);
+    const QImage builtIn = imageOf(HelpPictures::builtIn());
+
+    QTest::mouseMove(icon(3), QPoint(11, 11));
+    QVERIFY(showsOnly(3, highlight, builtIn));
+
+    moveOver(control, position);
+    if (resets)
+        QVERIFY(showsOnly(0, normal, normal));
+    else
+        QVERIFY(showsOnly(3, highlight, builtIn));
+}
+
+void HelpIconsTest::picturesAreReadAgainAtEveryChange()
+{
+    moveOver(QStringLiteral("Frame1"), QPoint(190, 100));
+    QVERIFY(showsOnly(0, normal, normal));
+
+    writePicture(picturePath(QStringLiteral("hlp.jpg")), Qt::magenta);
+    writePicture(picturePath(QStringLiteral("hlp1.jpg")), Qt::cyan);
+    const QImage newNormal = imageOf(QPixmap(picturePath(QStringLiteral("hlp.jpg"))));
+    const QImage newHighlight = imageOf(QPixmap(picturePath(QStringLiteral("hlp1.jpg"))));
+
+    QTest::mouseMove(icon(2), QPoint(11, 11));
+    QVERIFY(showsOnly(2, newHighlight, normal));
+    moveOver(QStringLiteral("Frame3"), QPoint(140, 100));
+    QVERIFY(showsOnly(0, newNormal, newNormal));
+}
+
+void HelpIconsTest::missingOrBrokenFilesFallBackToTheBuiltInPictures_data()
+{
+    QTest::addColumn<bool>("broken");
+    QTest::newRow("missing") << false;
+    QTest::newRow("not a picture") << true;
+}
+
+void HelpIconsTest::missingOrBrokenFilesFallBackToTheBuiltInPictures()
+{
+    QFETCH(bool, broken);
+    for (const QString& name : {QStringLiteral("hlp.jpg"), QStringLiteral("hlp1.jpg")}) {
+        QFile file(picturePath(name));
+        if (broken) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("not a JPEG at all");
+        } else {
+            QVERIFY(file.remove());
+        }
+    }
+
+    QTest::mouseMove(icon(5), QPoint(11, 11));
+    const QImage builtIn = imageOf(HelpPictures::builtIn());
+    QVERIFY(showsOnly(5, imageOf(HelpPictures::builtInLit()), builtIn));
+    moveOver(QString(), QPoint(8, 300));
+    QVERIFY(showsOnly(0, builtIn, builtIn));
+}
+
+void HelpIconsTest::clickReportsTheIconNumber_data()
+{
+    addIconRows();
+}
+
+void HelpIconsTest::clickReportsTheIconNumber()
+{
+    QFETCH(int, number);
+    QSignalSpy clicked(icons, &HelpIcons::iconClicked);
+
+    QTest::mouseClick(icon(number), Qt::RightButton);
+    QTest::mousePress(icon(number), Qt::LeftButton, {}, QPoint(11, 11));
+    QTest::mouseRelease(icon(number), Qt::LeftButton, {}, QPoint(40, 11)); // released off the icon
+    QCOMPARE(clicked.count(), 0);
+
+    QTest::mouseClick(icon(number), Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), number);
+}
+
+void HelpIconsTest::buildShipsBothPicturesBesideTheProgram()
+{
+    const HelpPictures shipped([] { return QStringLiteral(QUILLET_PROGRAM_DIR); });
+    QCOMPARE(shipped.normal().size(), QSize(23, 23));
+    QCOMPARE(shipped.highlight().size(), QSize(23, 23));
+    QVERIFY(QFile::exists(QStringLiteral(QUILLET_PROGRAM_DIR "/hlp.jpg")));
+    QVERIFY(QFile::exists(QStringLiteral(QUILLET_PROGRAM_DIR "/hlp1.jpg")));
+}
+
+QTEST_MAIN(HelpIconsTest)
+#include "tst_help_icons.moc"

@@ -1,0 +1,232 @@
+#include "fake_services.h"
+#include "program_fixture.h"
+
+#include "app/shutdown.h"
+#include "app/termination_watcher.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+
+#include <csignal>
+#include <memory>
+
+using Answer = platform::MessageBoxes::Answer;
+using Buttons = platform::MessageBoxes::Buttons;
+
+class StartupAndLeavingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstRunLeadsIntoTheSetupWindowAfterAboutASecond();
+    void startupLoadFillsTheTargetList_data();
+    void startupLoadFillsTheTargetList();
+    void unreadableSettingsOpenTheSetupWindowAndSayWhy();
+    void exitAnsweredNoChangesNothing();
+    void exitAnsweredYesCopiesOnceAndEnds();
+    void closingTheWindowCopiesWithoutAskingOnce();
+    void copyFailureIsToldAndTheProgramStillEnds();
+    void terminationSignalMakesTheCopies();
+    void hiddenSetupWindowDoesNotKeepTheProgramAlive();
+
+private:
+    // addrs holds "master", fileb names an old copy; filea is empty.
+    core::TargetList masterAndOneCopy();
+    static QAction* exitItem() { return quillet::instance().findChild<QAction*>(QStringLiteral("Exit")); }
+
+    std::unique_ptr<ProgramFixture> program;
+    std::unique_ptr<FakeServices> fakes;
+};
+
+void StartupAndLeavingTest::init()
+{
+    program = std::make_unique<ProgramFixture>();
+    fakes = std::make_unique<FakeServices>();
+}
+
+void StartupAndLeavingTest::cleanup()
+{
+    program.reset();
+    fakes.reset();
+}
+
+core::TargetList StartupAndLeavingTest::masterAndOneCopy()
+{
+    core::TargetList targets;
+    targets.addrs = QFile::encodeName(program->path(QStringLiteral("master.cfg"))).toStdString();
+    targets.fileb = QFile::encodeName(program->path(QStringLiteral("copy.cfg"))).toStdString();
+    program->writeFile(program->path(QStringLiteral("master.cfg")), "bind x say master\r\n");
+    program->writeFile(program->path(QStringLiteral("copy.cfg")), "old\r\n");
+    return targets;
+}
+
+void StartupAndLeavingTest::firstRunLeadsIntoTheSetupWindowAfterAboutASecond()
+{
+    QElapsedTimer clock;
+    clock.start();
+    quillet& main = quillet::instance();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(!Newusr::instance().isVisible());
+    QCOMPARE(Newusr::instance().targets, core::TargetList());
+
+    QTRY_VERIFY_WITH_TIMEOUT(Newusr::instance().isVisible(), 5000);
+    QVERIFY(clock.elapsed() >= 900);
+    QTRY_COMPARE(QApplication::activeWindow(), &Newusr::instance());
+    QVERIFY(main.isVisible());
+    QVERIFY(!Newusr::instance().isModal());
+    QCOMPARE(QFileInfo(program->settingsFile()).size(), 0);
+    QVERIFY(QFileInfo::exists(program->settingsFile()));
+    QVERIFY(ProgramFixture::control<QLineEdit>(Newusr::instance(), "Text1")->text().isEmpty());
+    QVERIFY(fakes->messages.shown.isEmpty());
+}
+
+void StartupAndLeavingTest::startupLoadFillsTheTargetList_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("setupOpens");
+    QTest::newRow("first named") << QByteArray("/a\r\n/b\r\n\r\n\r\n\r\n\r\n/g\r\n")
+                                 << QStringList{"/a", "/b", "", "", "", "", "/g"} << false;
+    QTest::newRow("first empty") << QByteArray("\r\n/b\r\n/c\r\n/d\r\n/e\r\n/f\r\n/g\r\n")
+                                 << QStringList{"", "/b", "/c", "/d", "/e", "/f", "/g"} << true;
+    QTest::newRow("a blank counts as named") << QByteArray(" \r\n\r\n\r\n\r\n\r\n\r\n\r\n")
+                                             << QStringList{" ", "", "", "", "", "", ""} << false;
+}
+
+void StartupAndLeavingTest::startupLoadFillsTheTargetList()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, setupOpens);
+    program->writeFile(program->settingsFile(), settings);
+    core::TargetList::Slots expected;
+    for (std::size_t slot = 0; slot < expected.size(); ++slot)
+        expected[slot] = lines.at(int(slot)).toStdString();
+
+    quillet::instance().show();
+    QTRY_VERIFY_WITH_TIMEOUT(!quillet::instance().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(), 5000);
+    QCOMPARE(Newusr::instance().targets, core::TargetList::fromSlots(expected));
+    QCOMPARE(Newusr::instance().isVisible(), setupOpens);
+    QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), settings);
+}
+
+void StartupAndLeavingTest::unreadableSettingsOpenTheSetupWindowAndSayWhy()
+{
+    QVERIFY(QDir().mkpath(program->settingsFile()));
+    quillet::instance().show();
+    QTRY_VERIFY_WITH_TIMEOUT(Newusr::instance().isVisible(), 5000);
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
+    QVERIFY2(fakes->messages.shown[0].text.contains(program->settingsFile()), qPrintable(fakes->messages.shown[0].text));
+}
+
+void StartupAndLeavingTest::exitAnsweredNoChangesNothing()
+{
+    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    Newusr::instance().targets = masterAndOneCopy();
+    main.show();
+    fakes->messages.answer(Answer::No);
+    exitItem()->trigger();
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you sure you want to exit?"));
+    QCOMPARE(fakes->messages.shown[0].title, QStringLiteral("Project1"));
+    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNo);
+    QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("old\r\n"));
+    QCOMPARE(fakes->exit.calls, 0);
+    QVERIFY(main.isVisible());
+}
+
+void StartupAndLeavingTest::exitAnsweredYesCopiesOnceAndEnds()
+{
+    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    Newusr::instance().targets = masterAndOneCopy();
+    main.show();
+    fakes->messages.answer(Answer::Yes);
+    exitItem()->trigger();
+
+    QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("bind x say master\r\n"));
+    QCOMPARE(fakes->exit.calls, 1);
+    QCOMPARE(QDir(program->home.path()).entryList({QStringLiteral("*.cfg")}).size(), 2);
+
+    // Were the close to copy again, this later master would reach the copy.
+    program->writeFile(program->path(QStringLiteral("master.cfg")), "changed\r\n");
+    main.close();
+    QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("bind x say master\r\n"));
+    QCOMPARE(fakes->messages.shown.size(), 1);
+}
+
+void StartupAndLeavingTest::closingTheWindowCopiesWithoutAskingOnce()
+{
+    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    Newusr::instance().targets = masterAndOneCopy();
+    main.show();
+    QVERIFY(main.close());
+
+    QVERIFY(main.isHidden());
+    QVERIFY(fakes->messages.shown.isEmpty());
+    QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("bind x say master\r\n"));
+
+    program->writeFile(program->path(QStringLiteral("master.cfg")), "changed\r\n");
+    main.show();
+    main.close();
+    QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("bind x say master\r\n"));
+}
+
+void StartupAndLeavingTest::copyFailureIsToldAndTheProgramStillEnds()
+{
+    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    core::TargetList targets = masterAndOneCopy();
+    const QString missing = program->path(QStringLiteral("never written.cfg"));
+    targets.addrs = QFile::encodeName(missing).toStdString();
+    Newusr::instance().targets = targets;
+    main.show();
+    fakes->messages.answer(Answer::Yes);
+    exitItem()->trigger();
+
+    QCOMPARE(fakes->messages.shown.size(), 2);
+    QCOMPARE(fakes->messages.shown[1].buttons, Buttons::Ok);
+    QVERIFY2(fakes->messages.shown[1].text.contains(missing), qPrintable(fakes->messages.shown[1].text));
+    QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("old\r\n"));
+    QCOMPARE(fakes->exit.calls, 1);
+}
+
+void StartupAndLeavingTest::terminationSignalMakesTheCopies()
+{
+    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    Newusr::instance().targets = masterAndOneCopy();
+    main.show();
+    app::TerminationWatcher watcher;
+    app::closeMainWindowOnShutdown(watcher);
+
+    std::raise(SIGTERM);
+    QTRY_COMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))),
+                 QByteArray("bind x say master\r\n"));
+    QVERIFY(main.isHidden());
+    QCOMPARE(fakes->exit.calls, 1);
+    QVERIFY(fakes->messages.shown.isEmpty());
+}
+
+void StartupAndLeavingTest::hiddenSetupWindowDoesNotKeepTheProgramAlive()
+{
+    // Qt ends the program on the last window's close only inside its event loop, so run one.
+    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    main.show();
+    main.findChild<QAction*>(QStringLiteral("options"))->trigger();
+    QTest::mouseClick(ProgramFixture::control(Newusr::instance(), "Command9"), Qt::LeftButton);
+    QVERIFY(Newusr::instance().isHidden());
+
+    QTimer::singleShot(0, &main, [&main] { main.close(); });
+    QTimer stuck; // fails the test instead of hanging it when the program would not end
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    stuck.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(StartupAndLeavingTest)
+#include "tst_startup_and_leaving.moc"
