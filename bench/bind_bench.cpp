@@ -33,12 +33,12 @@ core::Selection teamMessage()
 
 core::TargetList sevenTargets(const bench::ScratchFolder& folder)
 {
-    core::TargetList::Slots slots;
+    core::TargetList::Texts slots;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         slots[slot] = folder.file("sof2mp-" + std::to_string(slot) + ".cfg");
         bench::writeConfigFile(slots[slot], kSmallTarget);
     }
-    return core::TargetList::fromSlots(slots);
+    return core::TargetList::fromTexts(slots);
 }
 
 void CreateBind(benchmark::State& state)
@@ -62,7 +62,7 @@ void PlainAppendFloor(benchmark::State& state)
     core::BindComposer composer;
     const std::string line = composer.compose(teamMessage()) + "\r\n";
     for (auto _ : state) {
-        for (const std::string& path : targets.slots()) {
+        for (const std::string& path : targets.texts()) {
             const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
             if (file < 0 || ::write(file, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
                 state.SkipWithError("a target could not be written");

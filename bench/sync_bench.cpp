@@ -55,10 +55,10 @@ double secondsOf(Work&& work)
 int main()
 {
     const bench::ScratchFolder folder;
-    core::TargetList::Slots slots;
+    core::TargetList::Texts slots;
     for (std::size_t slot = 0; slot < slots.size(); ++slot)
         slots[slot] = folder.file("sof2mp-" + std::to_string(slot) + ".cfg");
-    const core::TargetList targets = core::TargetList::fromSlots(slots);
+    const core::TargetList targets = core::TargetList::fromTexts(slots);
     const auto others = targets.others();
 
     bench::writeConfigFile(targets.addrs, kMasterSize);

@@ -125,6 +125,18 @@ std::optional<platform::FileError> BackupStore::keep(const std::string& path)
     return std::nullopt;
 }
 
+void BackupStore::removeLeftovers() const
+{
+    std::error_code error;
+    fs::directory_iterator entries(folder_, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        if (platform::isTemporaryFileName(entries->path().filename().string())) {
+            std::error_code ignored;
+            fs::remove(entries->path(), ignored);
+        }
+    }
+}
+
 void BackupStore::prune(const std::string& path) const
 {
     const std::vector<fs::path> backups = backupsOf(path);

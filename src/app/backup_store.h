@@ -29,6 +29,10 @@ public:
     // A failure names `path` and says why no copy could be made.
     std::optional<platform::FileError> keep(const std::string& path);
 
+    // Removes the temporary files of copies a killed run left half-made.
+    // Each copy has a name of its own, so no later copy would replace them.
+    void removeLeftovers() const;
+
     // The copies kept for `path`, oldest first.
     std::vector<std::filesystem::path> backupsOf(const std::string& path) const;
 

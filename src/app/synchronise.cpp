@@ -59,6 +59,7 @@ platform::FileErrors synchroniseTargets(const TargetList& targets, BackupStore& 
     if (auto failure = platform::openForReading(targets.addrs, master))
         return {*failure};
     master.close();
+    backups.removeLeftovers();
 
     platform::FileErrors failures;
     for (const std::string& destination : destinations)

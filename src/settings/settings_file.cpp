@@ -1,16 +1,16 @@
 #include "settings/settings_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace core {
 namespace {
-
-using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -27,40 +27,40 @@ std::optional<platform::FileError> refuseNulInName(const std::string& path)
     return platform::FileError{path, "the file name holds a NUL character"};
 }
 
-FileHandle openFile(const std::string& path, const char* mode)
-{
-    errno = 0;
-    return FileHandle(std::fopen(path.c_str(), mode), &std::fclose);
-}
-
 // Opening for appending creates a missing file and never shortens one.
 std::optional<platform::FileError> createEmptyFile(const std::string& path)
 {
-    FileHandle file = openFile(path, "ab");
-    if (!file)
-        return errorFor(path, errno != 0 ? errno : EIO);
-    if (std::fclose(file.release()) != 0)
-        return errorFor(path, errno);
+    platform::FileHandle file;
+    if (const int error = file.openForAppending(fs::path(path)))
+        return errorFor(path, error);
+    if (const int error = file.close())
+        return errorFor(path, error);
     return std::nullopt;
 }
 
 // A missing file is created empty. An existing one is only read, so a list
-// kept where the player may not write can still be read.
+// kept where the player may not write can still be read; anything but a
+// regular file (a FIFO would block the start-up for good) is refused unread.
 std::optional<platform::FileError> readWholeFile(const std::string& path, std::string& content)
 {
-    FileHandle file = openFile(path, "rb");
-    if (!file && errno == ENOENT)
+    std::error_code statusError;
+    if (fs::status(fs::path(path), statusError).type() == fs::file_type::not_found)
         return createEmptyFile(path);
-    if (!file)
-        return errorFor(path, errno != 0 ? errno : EIO);
+    platform::FileHandle file;
+    if (auto failure = platform::openForReading(path, file))
+        return failure;
     char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        content.append(buffer, got);
-    if (std::ferror(file.get()))
-        return errorFor(path, errno != 0 ? errno : EIO);
-    return std::nullopt;
+    for (;;) {
+        const long long got = file.readSome(buffer, sizeof buffer);
+        if (got < 0)
+            return errorFor(path, static_cast<int>(-got));
+        if (got == 0)
+            return std::nullopt;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
 }
+
+} // namespace
 
 // Lines end at CR LF, at a lone LF or at a lone CR, and the last line needs
 // no end; line ends are never part of a text and NUL bytes are dropped, so a
@@ -69,7 +69,7 @@ std::optional<platform::FileError> readWholeFile(const std::string& path, std::s
 // at `addrs` after every seventh, so the last group of seven wins; a file that
 // ends part-way through a group leaves the slots that group did not reach as
 // the group before set them (empty when there was none).
-TargetList parseTargets(const std::string& content)
+TargetList parseSettingsText(const std::string& content)
 {
     TargetList::Texts slots;
     std::size_t slot = 0;
@@ -92,8 +92,6 @@ TargetList parseTargets(const std::string& content)
     return TargetList::fromTexts(slots);
 }
 
-} // namespace
-
 SettingsRead readSettingsFile(const std::string& path)
 {
     if (auto error = refuseNulInName(path))
@@ -101,7 +99,7 @@ SettingsRead readSettingsFile(const std::string& path)
     std::string content;
     if (auto error = readWholeFile(path, content))
         return SettingsRead{{}, error};
-    return SettingsRead{parseTargets(content), std::nullopt};
+    return SettingsRead{parseSettingsText(content), std::nullopt};
 }
 
 std::optional<platform::FileError> writeSettingsFile(const std::string& path, const TargetList& targets)

@@ -1,0 +1,138 @@
+// The settings file where it cannot be kept or read: its folder cannot be
+// made (the configuration home is a file, or lies below one; this fails even
+// for root), or something other than a file sits at its path. Continue in
+// the setup window tells the player and never restarts; the start-up opens
+// the setup window instead of failing or waiting.
+
+#include "fake_services.h"
+#include "program_fixture.h"
+
+#include <QLineEdit>
+
+#include <memory>
+#include <sys/stat.h>
+
+using Buttons = platform::MessageBoxes::Buttons;
+
+namespace {
+
+enum class Blocker { ConfigHomeIsAFile, ConfigHomeBelowAFile, FifoAtTheSettingsPath };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Blocker)
+
+class SettingsFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void continueTellsAndDoesNotRestart_data();
+    void continueTellsAndDoesNotRestart();
+    void startUpOpensTheSetupWindowAndSaysWhy_data();
+    void startUpOpensTheSetupWindowAndSaysWhy();
+
+private:
+    // The FIFO is in the way of reading only: saving replaces it.
+    static void blockers(bool withFifo);
+    // Puts the blocker in place; answers the path the player must be shown.
+    QString block(Blocker blocker) const;
+    static QLineEdit* box(int number)
+    {
+        return ProgramFixture::control<QLineEdit>(Newusr::instance(), qPrintable(QStringLiteral("Text%1").arg(number)));
+    }
+
+    std::unique_ptr<ProgramFixture> program;
+    std::unique_ptr<FakeServices> fakes;
+};
+
+void SettingsFaultsTest::init()
+{
+    program = std::make_unique<ProgramFixture>();
+    fakes = std::make_unique<FakeServices>();
+}
+
+void SettingsFaultsTest::cleanup()
+{
+    program.reset();
+    fakes.reset();
+}
+
+void SettingsFaultsTest::blockers(bool withFifo)
+{
+    QTest::addColumn<Blocker>("blocker");
+    QTest::newRow("configuration home is a file") << Blocker::ConfigHomeIsAFile;
+    QTest::newRow("configuration home below a file") << Blocker::ConfigHomeBelowAFile;
+    if (withFifo)
+        QTest::newRow("FIFO at the settings path") << Blocker::FifoAtTheSettingsPath;
+}
+
+QString SettingsFaultsTest::block(Blocker blocker) const
+{
+    const QString plainFile = program->path(QStringLiteral("plain"));
+    switch (blocker) {
+    case Blocker::ConfigHomeIsAFile:
+        program->writeFile(plainFile, "the player's file");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(plainFile));
+        return plainFile;
+    case Blocker::ConfigHomeBelowAFile:
+        program->writeFile(plainFile, "the player's file");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(plainFile + QStringLiteral("/config")));
+        return plainFile;
+    case Blocker::FifoAtTheSettingsPath:
+        QDir().mkpath(QFileInfo(program->settingsFile()).absolutePath());
+        if (::mkfifo(QFile::encodeName(program->settingsFile()).constData(), 0600) != 0)
+            qFatal("cannot make a FIFO");
+        return program->settingsFile();
+    }
+    return QString();
+}
+
+void SettingsFaultsTest::continueTellsAndDoesNotRestart_data()
+{
+    blockers(false);
+}
+
+void SettingsFaultsTest::continueTellsAndDoesNotRestart()
+{
+    QFETCH(Blocker, blocker);
+    const QString shownPath = block(blocker);
+    Newusr::instance().showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&Newusr::instance()));
+    QTest::keyClicks(box(1), QStringLiteral("/a/sof2mp.cfg"));
+    QTest::mouseClick(ProgramFixture::control(Newusr::instance(), "Command8"), Qt::LeftButton);
+
+    QVERIFY(Newusr::instance().isVisible());
+    QCOMPARE(box(1)->text(), QStringLiteral("/a/sof2mp.cfg"));
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
+    QVERIFY2(fakes->messages.shown[0].text.contains(shownPath), qPrintable(fakes->messages.shown[0].text));
+    QVERIFY(fakes->launcher.started.isEmpty());
+    QCOMPARE(fakes->exit.calls, 0);
+    QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("plain"))), QByteArray("the player's file"));
+}
+
+void SettingsFaultsTest::startUpOpensTheSetupWindowAndSaysWhy_data()
+{
+    blockers(true);
+}
+
+void SettingsFaultsTest::startUpOpensTheSetupWindowAndSaysWhy()
+{
+    QFETCH(Blocker, blocker);
+    const QString shownPath = block(blocker);
+    quillet::instance().show();
+
+    QTRY_VERIFY_WITH_TIMEOUT(Newusr::instance().isVisible(), 5000);
+    QVERIFY(quillet::instance().isVisible());
+    QCOMPARE(Newusr::instance().targets, core::TargetList());
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QVERIFY2(fakes->messages.shown[0].text.contains(shownPath), qPrintable(fakes->messages.shown[0].text));
+    QVERIFY(fakes->launcher.started.isEmpty());
+    QCOMPARE(fakes->exit.calls, 0);
+}
+
+QTEST_MAIN(SettingsFaultsTest)
+#include "tst_settings_faults.moc"
