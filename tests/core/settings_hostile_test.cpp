@@ -19,13 +19,13 @@
 namespace {
 
 using core::TargetList;
-using Slots = TargetList::Texts;
+using Texts = TargetList::Texts;
 using namespace std::string_literals;
 
 struct HostileCase {
     const char* name;
     std::function<std::string()> bytes; // built on use: some rows are megabytes
-    Slots expected;
+    Texts expected;
 };
 
 void PrintTo(const HostileCase& row, std::ostream* out) { *out << row.name; }
