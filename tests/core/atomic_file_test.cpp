@@ -1,6 +1,6 @@
 #include "platform/atomic_file.h"
 
-#include "temp_folder.h"
+#include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>
 

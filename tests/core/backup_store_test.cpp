@@ -1,6 +1,6 @@
 #include "app/backup_store.h"
 
-#include "temp_folder.h"
+#include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>
 

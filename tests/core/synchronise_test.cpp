@@ -1,7 +1,7 @@
 #include "app/synchronise.h"
 
 #include "app/backup_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>
 

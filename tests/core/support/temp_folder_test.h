@@ -1,38 +1,25 @@
 #pragma once
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
-// A fresh folder per test, removed afterwards, with small file helpers.
-// Made in the constructor so members of derived fixtures can use path().
+// A fixture with a fresh folder per test, removed afterwards, and small file
+// helpers. The folder exists before derived fixtures' members are made, so
+// they can use path().
 class TempFolderTest : public ::testing::Test {
 protected:
-    TempFolderTest()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillet-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a test folder");
-        root_ = pattern;
-    }
-
-    ~TempFolderTest() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-
-    std::string path(const std::string& name) const { return (root_ / name).string(); }
-    const std::filesystem::path& root() const { return root_; }
+    std::string path(const std::string& name) const { return folder_.file(name); }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
 public:
     static void write(const std::string& file, const std::string& bytes)
@@ -72,5 +59,5 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    TempFolder folder_;
 };
