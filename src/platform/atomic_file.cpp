@@ -9,6 +9,8 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
+constexpr std::size_t kWriteBackEvery = 8 * 1024 * 1024;
+
 constexpr std::string_view kTemporaryMarker = ".quillet-";
 constexpr std::size_t kRandomLength = 6;
 // More hops than this is a loop of links; the system gives up at 40 too.
@@ -106,6 +108,7 @@ FileError AtomicFileWriter::errorFromErrno(int error) const
 std::optional<FileError> AtomicFileWriter::open()
 {
     discard();
+    writtenSinceWriteBack_ = 0;
     removeLeftoverTemporaries(resolved_);
 
     // The temporary file starts with the target's bits, so content the
@@ -138,6 +141,13 @@ std::optional<FileError> AtomicFileWriter::write(std::string_view bytes)
         return errorFromErrno(EBADF);
     if (const int error = file_.writeAll(bytes))
         return errorFromErrno(error);
+    // Large copies start reaching the disk while later chunks are still being
+    // written, so the flush in commit() does not wait for all of it at once.
+    writtenSinceWriteBack_ += bytes.size();
+    if (writtenSinceWriteBack_ >= kWriteBackEvery) {
+        file_.startWriteBack();
+        writtenSinceWriteBack_ = 0;
+    }
     return std::nullopt;
 }
 

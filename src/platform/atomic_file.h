@@ -40,6 +40,7 @@ private:
     std::filesystem::path resolved_;
     std::filesystem::path temporary_;
     FileHandle file_;
+    std::size_t writtenSinceWriteBack_ = 0;
 };
 
 // The whole file at `targetPath` becomes `content`, atomically.

@@ -195,6 +195,13 @@ int FileHandle::flushToDisk()
 #endif
 }
 
+void FileHandle::startWriteBack()
+{
+#ifdef __linux__
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 void flushFolderToDisk([[maybe_unused]] const std::filesystem::path& folder)
 {
 #ifndef _WIN32

@@ -44,6 +44,10 @@ public:
     int readByteAt(std::uint64_t offset, char& byte);
     int truncate(std::uint64_t size);
     int flushToDisk();
+    // Asks the system to start writing what is buffered, without waiting, so
+    // a later flushToDisk() has less left to wait for (a no-op where the
+    // system has no such call).
+    void startWriteBack();
 
 private:
     int fd_ = -1;
