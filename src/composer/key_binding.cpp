@@ -96,15 +96,10 @@ std::optional<std::string> readHead(const std::string& path)
 
     // One byte more than the limit tells whether the file goes on.
     std::string text(kBindingReadLimit + 1, '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const long long read = file.readSome(text.data() + got, text.size() - got);
-        if (read < 0)
-            return std::nullopt;
-        if (read == 0)
-            break;
-        got += static_cast<std::size_t>(read);
-    }
+    const long long read = file.readFull(text.data(), text.size());
+    if (read < 0)
+        return std::nullopt;
+    std::size_t got = static_cast<std::size_t>(read);
     if (got > kBindingReadLimit) {
         // A command cut in the middle would read as something it is not.
         const std::size_t lineEnd = text.find_last_of("\r\n", kBindingReadLimit - 1);

@@ -11,22 +11,6 @@ namespace {
 
 constexpr std::size_t kChunkSize = 256 * 1024;
 
-// Fills the buffer unless the file ends first, so two files can be compared
-// chunk by chunk. Bytes read, or -errno.
-long long readChunk(FileHandle& file, char* buffer, std::size_t size)
-{
-    std::size_t filled = 0;
-    while (filled < size) {
-        const long long got = file.readSome(buffer + filled, size - filled);
-        if (got < 0)
-            return got;
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    return static_cast<long long>(filled);
-}
-
 } // namespace
 
 std::optional<FileError> copyFile(const std::string& source, const std::string& target)
@@ -40,7 +24,7 @@ std::optional<FileError> copyFile(const std::string& source, const std::string& 
 
     std::vector<char> buffer(kChunkSize);
     for (;;) {
-        const long long got = readChunk(input, buffer.data(), buffer.size());
+        const long long got = input.readFull(buffer.data(), buffer.size());
         if (got < 0)
             return fileError(source, static_cast<int>(-got));
         if (got == 0)
@@ -67,7 +51,8 @@ std::optional<bool> sameContent(const std::string& first, const std::string& sec
     for (;;) {
         long long got[2];
         for (int i = 0; i < 2; ++i) {
-            got[i] = readChunk(files[i], buffers[i].data(), kChunkSize);
+            // Whole chunks, so the two files compare chunk by chunk.
+            got[i] = files[i].readFull(buffers[i].data(), kChunkSize);
             if (got[i] < 0)
                 return std::nullopt;
         }

@@ -158,6 +158,20 @@ long long FileHandle::readSome(char* buffer, std::size_t size)
     }
 }
 
+long long FileHandle::readFull(char* buffer, std::size_t size)
+{
+    std::size_t filled = 0;
+    while (filled < size) {
+        const long long got = readSome(buffer + filled, size - filled);
+        if (got < 0)
+            return got;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    return static_cast<long long>(filled);
+}
+
 int FileHandle::readByteAt(std::uint64_t offset, char& byte)
 {
 #ifdef _WIN32

@@ -41,6 +41,8 @@ public:
     int writeAll(std::string_view bytes);
     // Bytes read into `buffer` (0 at the end of the file), or -errno.
     long long readSome(char* buffer, std::size_t size);
+    // Like readSome, but fills the buffer unless the file ends first.
+    long long readFull(char* buffer, std::size_t size);
     int readByteAt(std::uint64_t offset, char& byte);
     int truncate(std::uint64_t size);
     int flushToDisk();

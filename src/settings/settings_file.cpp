@@ -14,27 +14,14 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-platform::FileError errorFor(const std::string& path, int error)
-{
-    return platform::FileError{path, platform::systemReason(error)};
-}
-
-// The system call would end the name at its first NUL and open another file.
-std::optional<platform::FileError> refuseNulInName(const std::string& path)
-{
-    if (path.find('\0') == std::string::npos)
-        return std::nullopt;
-    return platform::FileError{path, "the file name holds a NUL character"};
-}
-
 // Opening for appending creates a missing file and never shortens one.
 std::optional<platform::FileError> createEmptyFile(const std::string& path)
 {
     platform::FileHandle file;
     if (const int error = file.openForAppending(fs::path(path)))
-        return errorFor(path, error);
+        return platform::fileError(path, error);
     if (const int error = file.close())
-        return errorFor(path, error);
+        return platform::fileError(path, error);
     return std::nullopt;
 }
 
@@ -53,7 +40,7 @@ std::optional<platform::FileError> readWholeFile(const std::string& path, std::s
     for (;;) {
         const long long got = file.readSome(buffer, sizeof buffer);
         if (got < 0)
-            return errorFor(path, static_cast<int>(-got));
+            return platform::fileError(path, static_cast<int>(-got));
         if (got == 0)
             return std::nullopt;
         content.append(buffer, static_cast<std::size_t>(got));
@@ -94,7 +81,7 @@ TargetList parseSettingsText(const std::string& content)
 
 SettingsRead readSettingsFile(const std::string& path)
 {
-    if (auto error = refuseNulInName(path))
+    if (auto error = platform::checkPathText(path))
         return SettingsRead{{}, error};
     std::string content;
     if (auto error = readWholeFile(path, content))
@@ -104,7 +91,7 @@ SettingsRead readSettingsFile(const std::string& path)
 
 std::optional<platform::FileError> writeSettingsFile(const std::string& path, const TargetList& targets)
 {
-    if (auto error = refuseNulInName(path))
+    if (auto error = platform::checkPathText(path))
         return error;
     std::string content;
     for (const std::string& text : targets.texts()) {
