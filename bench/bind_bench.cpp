@@ -5,9 +5,9 @@
 
 #include "bench_support.h"
 
-#include "composer/append_bind.h"
-#include "composer/bind_composer.h"
-#include "settings/target_list.h"
+#include "core/composer/append_bind.h"
+#include "core/composer/bind_composer.h"
+#include "core/settings/target_list.h"
 
 #include <benchmark/benchmark.h>
 

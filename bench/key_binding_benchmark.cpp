@@ -2,7 +2,7 @@
 // the window's thread: a configuration of a few hundred kilobytes must take
 // no noticeable time (well under 10 ms), and the largest one read (the read
 // limit) must stay short too.
-#include "composer/key_binding.h"
+#include "core/composer/key_binding.h"
 
 #include <benchmark/benchmark.h>
 

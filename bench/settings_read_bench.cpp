@@ -1,7 +1,7 @@
 // Reading the settings file must take time linear in its size, whatever its
 // shape: many short lines, one long line, or a long run of NUL bytes.
 
-#include "settings/settings_file.h"
+#include "core/settings/settings_file.h"
 
 #include <benchmark/benchmark.h>
 

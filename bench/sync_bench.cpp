@@ -4,9 +4,9 @@
 
 #include "bench_support.h"
 
-#include "app/backup_store.h"
-#include "app/synchronise.h"
-#include "settings/target_list.h"
+#include "core/files/backup_store.h"
+#include "core/files/synchronise.h"
+#include "core/settings/target_list.h"
 
 #include <chrono>
 #include <cstdio>

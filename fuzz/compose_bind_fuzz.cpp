@@ -2,8 +2,8 @@
 // throws, the line is always "bind " and the three pieces, and a group with
 // nothing (valid) selected keeps the piece the previous bind left.
 
-#include "composer/bind_composer.h"
-#include "composer/vocabulary.h"
+#include "core/composer/bind_composer.h"
+#include "core/composer/vocabulary.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

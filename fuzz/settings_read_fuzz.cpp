@@ -1,7 +1,7 @@
 // Any bytes in the settings file give seven texts that hold no line end or
 // NUL, and that read the same again once written back.
 
-#include "settings/settings_file.h"
+#include "core/settings/settings_file.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "app/leaving.h"
 
-#include "app/backup_store.h"
-#include "app/player_messages.h"
-#include "app/synchronise.h"
-#include "platform/text_encoding.h"
-#include "platform/user_folders.h"
-#include "setup/newusr.h"
+#include "core/files/backup_store.h"
+#include "ui/services/player_messages.h"
+#include "core/files/synchronise.h"
+#include "platform/ui/text_encoding.h"
+#include "core/settings/user_folders.h"
+#include "ui/setup/newusr.h"
 
 #include <QCoreApplication>
 

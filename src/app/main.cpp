@@ -1,10 +1,10 @@
-#include "app/application_icon.h"
+#include "ui/look/application_icon.h"
 #include "app/shutdown.h"
 #include "app/termination_watcher.h"
-#include "info/frmabout.h"
-#include "info/frmhlp.h"
-#include "mainwindow/quillet.h"
-#include "setup/newusr.h"
+#include "ui/info/frmabout.h"
+#include "ui/info/frmhlp.h"
+#include "ui/mainwindow/quillet.h"
+#include "ui/setup/newusr.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "app/shutdown.h"
 
 #include "app/termination_watcher.h"
-#include "mainwindow/quillet.h"
-#include "platform/services.h"
+#include "ui/mainwindow/quillet.h"
+#include "ui/services/services.h"
 
 #include <QGuiApplication>
 

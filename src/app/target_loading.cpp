@@ -1,9 +1,9 @@
 #include "app/target_loading.h"
 
-#include "app/player_messages.h"
-#include "app/settings_store.h"
-#include "platform/text_encoding.h"
-#include "setup/newusr.h"
+#include "ui/services/player_messages.h"
+#include "core/settings/settings_store.h"
+#include "platform/ui/text_encoding.h"
+#include "ui/setup/newusr.h"
 
 #include <QCoreApplication>
 

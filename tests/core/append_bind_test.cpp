@@ -1,4 +1,4 @@
-#include "composer/append_bind.h"
+#include "core/composer/append_bind.h"
 
 #include "support/temp_folder_test.h"
 

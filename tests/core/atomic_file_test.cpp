@@ -1,4 +1,4 @@
-#include "platform/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 #include "support/temp_folder_test.h"
 

@@ -1,4 +1,4 @@
-#include "app/backup_store.h"
+#include "core/files/backup_store.h"
 
 #include "support/temp_folder_test.h"
 

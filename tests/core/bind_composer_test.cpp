@@ -1,6 +1,6 @@
-#include "composer/bind_composer.h"
+#include "core/composer/bind_composer.h"
 
-#include "composer/vocabulary.h"
+#include "core/composer/vocabulary.h"
 
 #include <gtest/gtest.h>
 

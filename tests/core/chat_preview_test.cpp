@@ -1,4 +1,4 @@
-#include "composer/chat_preview.h"
+#include "core/composer/chat_preview.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 // that no file lost a byte or holds half a write, and that no temporary file
 // was left behind.
 
-#include "app/backup_store.h"
-#include "app/synchronise.h"
-#include "composer/append_bind.h"
-#include "platform/atomic_file.h"
-#include "settings/settings_file.h"
+#include "core/files/backup_store.h"
+#include "core/files/synchronise.h"
+#include "core/composer/append_bind.h"
+#include "core/files/atomic_file.h"
+#include "core/settings/settings_file.h"
 
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "platform/file_handle.h"
+#include "core/files/file_handle.h"
 
 #include "support/temp_folder_test.h"
 

@@ -1,4 +1,4 @@
-#include "composer/key_binding.h"
+#include "core/composer/key_binding.h"
 
 #include "support/temp_folder_test.h"
 

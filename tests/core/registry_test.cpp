@@ -1,5 +1,5 @@
-#include "platform/registry.h"
-#include "platform/registry_standin.h"
+#include "core/registry/registry.h"
+#include "platform/core/registry_standin.h"
 #include "support/memory_registry.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // or replaced by something else. Reading never fails on their content and
 // always gives seven texts by the line rule of the reader.
 
-#include "settings/settings_file.h"
+#include "core/settings/settings_file.h"
 
 #include "support/temp_folder.h"
 

@@ -7,9 +7,9 @@
 // left behind are exactly the temporary files, and the next synchronisation
 // removes those and nothing else.
 
-#include "app/backup_store.h"
-#include "app/synchronise.h"
-#include "platform/atomic_file.h"
+#include "core/files/backup_store.h"
+#include "core/files/synchronise.h"
+#include "core/files/atomic_file.h"
 
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"

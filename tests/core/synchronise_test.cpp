@@ -1,6 +1,6 @@
-#include "app/synchronise.h"
+#include "core/files/synchronise.h"
 
-#include "app/backup_store.h"
+#include "core/files/backup_store.h"
 #include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "settings/target_list.h"
+#include "core/settings/target_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/user_folders.h"
+#include "core/settings/user_folders.h"
 
 #include "support/temp_folder.h"
 

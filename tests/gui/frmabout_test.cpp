@@ -1,7 +1,7 @@
-#include "info/frmabout.h"
+#include "ui/info/frmabout.h"
 
 #include "fake_services.h"
-#include "platform/window_look.h"
+#include "ui/look/window_look.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "info/sysinfo_launcher.h"
+#include "ui/info/sysinfo_launcher.h"
 
 #include "fake_services.h"
 #include "memory_registry.h"

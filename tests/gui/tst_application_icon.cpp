@@ -1,4 +1,4 @@
-#include "app/application_icon.h"
+#include "ui/look/application_icon.h"
 
 #include "program_fixture.h"
 

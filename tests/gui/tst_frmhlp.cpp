@@ -1,8 +1,8 @@
 // The help window: its look, the sentence per help icon, when the sentence
 // is chosen, and that it outlives the main window.
 #include "help_window_checks.h"
-#include "info/frmhlp.h"
-#include "platform/window_look.h"
+#include "ui/info/frmhlp.h"
+#include "ui/look/window_look.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -3,7 +3,7 @@
 #include "fake_services.h"
 #include "program_fixture.h"
 
-#include "mainwindow/game_chat_preview.h"
+#include "ui/mainwindow/game_chat_preview.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The help icons: lit under the pointer, reset only from bare backgrounds,
 // pictures read from the program's folder at every change.
 #include "decor_fixture.h"
-#include "mainwindow/help_icons.h"
+#include "ui/mainwindow/help_icons.h"
 
 #include <QDir>
 #include <QFile>

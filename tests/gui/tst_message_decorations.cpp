@@ -1,7 +1,7 @@
 // Colour codes and chat tokens: both add to the end of the message box.
 #include "decor_fixture.h"
-#include "mainwindow/chat_token_pages.h"
-#include "mainwindow/colour_palette.h"
+#include "ui/mainwindow/chat_token_pages.h"
+#include "ui/mainwindow/colour_palette.h"
 
 #include <QPalette>
 #include <QTest>

@@ -2,10 +2,10 @@
 // window, and the help window they open.
 #include "fake_services.h"
 #include "help_window_checks.h"
-#include "info/frmhlp.h"
-#include "mainwindow/help_pictures.h"
-#include "mainwindow/quillet.h"
-#include "setup/newusr.h"
+#include "ui/info/frmhlp.h"
+#include "ui/mainwindow/help_pictures.h"
+#include "ui/mainwindow/quillet.h"
+#include "ui/setup/newusr.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/text_encoding.h"
+#include "platform/ui/text_encoding.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "program_fixture.h"
 
-#include "platform/window_look.h"
+#include "ui/look/window_look.h"
 
 #include <QAbstractButton>
 #include <QApplication>

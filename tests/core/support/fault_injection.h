@@ -4,7 +4,7 @@
 // fault (a file size limit, a kill) cannot harm the test process, and the
 // child's report comes back through a pipe.
 
-#include "platform/file_error.h"
+#include "core/files/file_error.h"
 
 #include <algorithm>
 #include <cerrno>

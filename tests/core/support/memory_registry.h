@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry.h"
+#include "core/registry/registry.h"
 
 #include <cstring>
 #include <map>

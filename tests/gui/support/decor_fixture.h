@@ -1,8 +1,8 @@
 #pragma once
 
-#include "composer/vocabulary.h"
-#include "mainwindow/clickable_label.h"
-#include "platform/window_look.h"
+#include "core/composer/vocabulary.h"
+#include "ui/widgets/clickable_label.h"
+#include "ui/look/window_look.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services.h"
+#include "ui/services/services.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "info/frmabout.h"
-#include "info/frmhlp.h"
-#include "mainwindow/quillet.h"
-#include "setup/newusr.h"
+#include "ui/info/frmabout.h"
+#include "ui/info/frmhlp.h"
+#include "ui/mainwindow/quillet.h"
+#include "ui/setup/newusr.h"
 
 #include <QByteArray>
 #include <QDir>

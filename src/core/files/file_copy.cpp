@@ -1,0 +1,68 @@
+#include "core/files/file_copy.h"
+
+#include "core/files/atomic_file.h"
+#include "core/files/regular_file.h"
+
+#include <cstring>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kChunkSize = 256 * 1024;
+
+} // namespace
+
+std::optional<FileError> copyFile(const std::string& source, const std::string& target)
+{
+    FileHandle input;
+    if (auto failure = openForReading(source, input))
+        return failure;
+    AtomicFileWriter output(target);
+    if (auto failure = output.open())
+        return failure;
+
+    std::vector<char> buffer(kChunkSize);
+    for (;;) {
+        const long long got = input.readFull(buffer.data(), buffer.size());
+        if (got < 0)
+            return fileError(source, static_cast<int>(-got));
+        if (got == 0)
+            break;
+        if (auto failure = output.write(std::string_view(buffer.data(), static_cast<std::size_t>(got))))
+            return failure;
+    }
+    return output.commit();
+}
+
+std::optional<bool> sameContent(const std::string& first, const std::string& second)
+{
+    FileHandle files[2];
+    FileFacts facts[2];
+    const std::string* paths[2] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        if (openForReading(*paths[i], files[i]) || files[i].facts(facts[i]) != 0)
+            return std::nullopt;
+    }
+    if (facts[0].size != facts[1].size)
+        return false;
+
+    std::vector<char> buffers[2] = {std::vector<char>(kChunkSize), std::vector<char>(kChunkSize)};
+    for (;;) {
+        long long got[2];
+        for (int i = 0; i < 2; ++i) {
+            // Whole chunks, so the two files compare chunk by chunk.
+            got[i] = files[i].readFull(buffers[i].data(), kChunkSize);
+            if (got[i] < 0)
+                return std::nullopt;
+        }
+        if (got[0] != got[1])
+            return false;
+        if (got[0] == 0)
+            return true;
+        if (std::memcmp(buffers[0].data(), buffers[1].data(), static_cast<std::size_t>(got[0])) != 0)
+            return false;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#include "core/settings/settings_store.h"
+
+#include "core/settings/user_folders.h"
+
+namespace app {
+namespace {
+
+platform::FileError noHomeFolder()
+{
+    return platform::FileError{"dims.dll", "no home folder is set for this user"};
+}
+
+} // namespace
+
+core::SettingsRead readStoredTargets()
+{
+    const auto location = platform::settingsLocation();
+    if (!location)
+        return core::SettingsRead{{}, noHomeFolder()};
+    if (auto error = platform::createFolderFor(location->readFrom))
+        return core::SettingsRead{{}, error};
+    return core::readSettingsFile(location->readFrom);
+}
+
+std::optional<platform::FileError> storeTargets(const core::TargetList& targets)
+{
+    const auto location = platform::settingsLocation();
+    if (!location)
+        return noHomeFolder();
+    if (auto error = platform::createFolderFor(location->file))
+        return error;
+    return core::writeSettingsFile(location->file, targets);
+}
+
+} // namespace app

@@ -1,8 +1,0 @@
-#include "mainwindow/message_append.h"
-
-#include <QLineEdit>
-
-void appendToMessage(QLineEdit& message, std::string_view piece)
-{
-    message.setText(message.text() + QString::fromLatin1(piece));
-}

@@ -1,0 +1,113 @@
+#include "ui/info/frmabout.h"
+#include "ui_frmabout.h"
+
+#include "ui/services/app_info.h"
+#include "ui/info/sysinfo_launcher.h"
+#include "ui/look/window_look.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+
+namespace {
+
+// Where the window opens, with the size of its client area.
+const QRect kPlace{platform::twips(2340), platform::twips(1935), platform::twips(5730), platform::twips(3555)};
+
+constexpr int kIconSize = 32;
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void fill(QWidget* widget, const QColor& colour)
+{
+    setColour(widget, QPalette::Window, colour);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
+{
+    ui->setupUi(this);
+    // A tool window has no task-bar button, but Qt would then let the program
+    // quit while it is still shown.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedSize(kPlace.size());
+
+    setFont(platform::windowFont(8));
+    platform::paintBlue(this);
+    for (QWidget* label : {ui->lblTitle, ui->lblDescription, ui->lblDisclaimer})
+        setColour(label, QPalette::WindowText, Qt::black);
+    fill(ui->Line1_1, QColor(128, 128, 128));
+    fill(ui->Line1_0, Qt::white);
+    ui->picIcon->setPixmap(QApplication::windowIcon().pixmap(kIconSize, kIconSize));
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::showWindow()
+{
+    if (!built_)
+        load();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmAbout::load()
+{
+    const QString title = QString::fromLatin1(kApplicationTitle);
+    setWindowTitle(QStringLiteral("About ") + title);
+    ui->lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                                .arg(QUILLET_VERSION_MAJOR)
+                                .arg(QUILLET_VERSION_MINOR)
+                                .arg(QUILLET_VERSION_PATCH));
+    ui->lblTitle->setText(title);
+
+    // Built anew: back at its place, with the focus on OK.
+    setGeometry(kPlace);
+    ui->cmdOK->setFocus();
+    built_ = true;
+}
+
+void frmAbout::accept()
+{
+    hideKeepingBuilt();
+}
+
+void frmAbout::reject()
+{
+    hideKeepingBuilt();
+}
+
+// Closed rather than hidden, so that when this was the last window shown the
+// program ends as it would after the title-bar close.
+void frmAbout::hideKeepingBuilt()
+{
+    hidingOnly_ = true;
+    close();
+    hidingOnly_ = false;
+}
+
+void frmAbout::closeEvent(QCloseEvent* event)
+{
+    if (!hidingOnly_)
+        built_ = false;
+    event->accept();
+}
+
+void frmAbout::on_cmdOK_clicked()
+{
+    accept();
+}
+
+void frmAbout::on_cmdSysInfo_clicked()
+{
+    StartSysInfo(this);
+}

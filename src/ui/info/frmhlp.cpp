@@ -1,0 +1,83 @@
+#include "ui/info/frmhlp.h"
+
+#include "ui/look/window_look.h"
+#include "ui_frmhlp.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Indexed by the number of the help icon, 1 to 5.
+const std::array<const char*, 5> kHelpTexts{
+    "Use Name to change your name by a bind",
+    "Use Say to say to all of the players in the current server",
+    "Use Say_Team to say to all of your team mate's in the current server",
+    "Use VSay_Team to talk with your team mate's by Radio Communication",
+    "Write Any Letter/Number/Simble you would like",
+};
+
+frmhlp::TopicSource topicSource = [] { return 0; };
+
+} // namespace
+
+void frmhlp::setTopicSource(TopicSource source)
+{
+    topicSource = std::move(source);
+}
+
+frmhlp::frmhlp() : ui(std::make_unique<Ui::frmhlp>())
+{
+    ui->setupUi(this);
+    // A small title bar with a close box only, and no task-bar button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Qt::Tool turns this off; the help window must keep the program running
+    // after the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedSize(size());
+    platform::paintBlue(this);
+
+    QPalette palette = ui->Label1->palette();
+    palette.setColor(QPalette::WindowText, platform::kBoxRed);
+    ui->Label1->setPalette(palette);
+    ui->Label1->setFont(platform::windowFont(12, true));
+    ui->Label1->hide();
+}
+
+frmhlp::~frmhlp() = default;
+
+void frmhlp::showWindow()
+{
+    if (!built_)
+        load();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmhlp::closeEvent(QCloseEvent* event)
+{
+    built_ = false;
+    event->accept();
+}
+
+void frmhlp::load()
+{
+    built_ = true;
+    // Closing discarded the last sentence: start again from the design.
+    ui->retranslateUi(this);
+    ui->Label1->hide();
+
+    const int topic = topicSource();
+    if (topic < 1 || topic > int(kHelpTexts.size()))
+        return;
+    // The frame's size is known only once a window manager has framed the
+    // shown window, and the sentence must not jump after showing; so the
+    // window's outer size becomes the client size.
+    setFixedSize(platform::twips(4800), platform::twips(2750));
+    ui->Label1->show();
+    ui->Label1->setText(QString::fromLatin1(kHelpTexts[std::size_t(topic - 1)]));
+}

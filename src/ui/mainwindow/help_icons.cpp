@@ -1,0 +1,92 @@
+#include "ui/mainwindow/help_icons.h"
+
+#include "ui/widgets/find_control.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <string>
+#include <utility>
+
+HelpIcons::HelpIcons(QWidget* window, const QList<QWidget*>& backgrounds, HelpPictures pictures)
+    : QObject(window), backgrounds_(backgrounds), pictures_(std::move(pictures))
+{
+    const QPixmap builtIn = HelpPictures::builtIn();
+    for (int number = 1; number <= kIconCount; ++number) {
+        QLabel* icon = findControl<QLabel>(window, "Image1_" + std::to_string(number));
+        icon->setPixmap(builtIn);
+        icon->setScaledContents(true); // a picture file of another size fills the icon
+        icon->setMouseTracking(true);
+        icon->installEventFilter(this);
+        icons_[std::size_t(number - 1)] = icon;
+    }
+    for (QWidget* background : backgrounds_) {
+        background->setMouseTracking(true);
+        background->installEventFilter(this);
+    }
+}
+
+bool HelpIcons::eventFilter(QObject* watched, QEvent* event)
+{
+    if (const int number = iconNumber(watched))
+        return iconEvent(number, event);
+    if (event->type() == QEvent::MouseMove) {
+        for (QWidget* background : backgrounds_) {
+            if (background == watched)
+                return backgroundEvent(background, event);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int HelpIcons::iconNumber(const QObject* watched) const
+{
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+        if (icons_[i] == watched)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+// The icon's own moves and clicks end here: accepted, they do not travel on
+// to the frame, whose background would otherwise reset the icon just lit.
+bool HelpIcons::iconEvent(int number, QEvent* event)
+{
+    QLabel* icon = icons_[std::size_t(number - 1)];
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        icon->setPixmap(pictures_.highlight());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && icon->rect().contains(mouse->position().toPoint()))
+            emit iconClicked(number);
+        break;
+    }
+    default:
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
+// A move that a control on the background ignored travels up to it too;
+// only a move over the background itself resets.
+bool HelpIcons::backgroundEvent(QWidget* background, QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (background->childAt(mouse->position().toPoint()))
+        return false;
+    resetAll();
+    event->accept();
+    return true;
+}
+
+void HelpIcons::resetAll()
+{
+    for (QLabel* icon : icons_)
+        icon->setPixmap(pictures_.normal());
+}

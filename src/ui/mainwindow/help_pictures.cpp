@@ -1,0 +1,43 @@
+#include "ui/mainwindow/help_pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <utility>
+
+HelpPictures::HelpPictures(FolderLookup programFolder) : programFolder_(std::move(programFolder))
+{
+}
+
+HelpPictures::FolderLookup HelpPictures::defaultProgramFolder()
+{
+    return [] { return QCoreApplication::applicationDirPath(); };
+}
+
+QPixmap HelpPictures::normal() const
+{
+    return readOr(QStringLiteral("hlp.jpg"), builtIn());
+}
+
+QPixmap HelpPictures::highlight() const
+{
+    return readOr(QStringLiteral("hlp1.jpg"), builtInLit());
+}
+
+QPixmap HelpPictures::builtIn()
+{
+    return QPixmap(QStringLiteral(":/help/help-icon.png"));
+}
+
+QPixmap HelpPictures::builtInLit()
+{
+    return QPixmap(QStringLiteral(":/help/help-icon-lit.png"));
+}
+
+QPixmap HelpPictures::readOr(const QString& fileName, const QPixmap& fallback) const
+{
+    QPixmap picture;
+    if (picture.load(QDir(programFolder_()).filePath(fileName)))
+        return picture;
+    return fallback;
+}

@@ -1,0 +1,8 @@
+#include "ui/mainwindow/message_append.h"
+
+#include <QLineEdit>
+
+void appendToMessage(QLineEdit& message, std::string_view piece)
+{
+    message.setText(message.text() + QString::fromLatin1(piece));
+}

@@ -1,0 +1,27 @@
+#include "ui/services/message_boxes.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+MessageBoxes::Answer QtMessageBoxes::show(QWidget* parent, const QString& title, const QString& text,
+                                          Buttons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+} // namespace platform

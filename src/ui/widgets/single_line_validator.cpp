@@ -1,0 +1,33 @@
+#include "ui/widgets/single_line_validator.h"
+
+#include <utility>
+
+SingleLineValidator::SingleLineValidator(QObject* parent, CharacterTest accepts)
+    : QValidator(parent), accepts_(std::move(accepts))
+{
+}
+
+bool SingleLineValidator::accepts(QChar c) const
+{
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        return false;
+    return !accepts_ || accepts_(c);
+}
+
+QValidator::State SingleLineValidator::validate(QString& input, int& position) const
+{
+    // Rewriting the text here is what QLineEdit takes over, so the allowed
+    // part of a paste survives instead of the whole paste being refused.
+    QString kept;
+    kept.reserve(input.size());
+    int keptPosition = position;
+    for (int i = 0; i < input.size(); ++i) {
+        if (accepts(input.at(i)))
+            kept.append(input.at(i));
+        else if (i < position)
+            --keptPosition;
+    }
+    input = kept;
+    position = keptPosition;
+    return Acceptable;
+}
