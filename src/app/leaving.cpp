@@ -5,7 +5,6 @@
 #include "core/files/synchronise.h"
 #include "platform/ui/text_encoding.h"
 #include "core/settings/user_folders.h"
-#include "ui/setup/newusr.h"
 
 #include <QCoreApplication>
 
@@ -28,9 +27,8 @@ platform::FileErrors copyFirstOverOthers(const core::TargetList& targets)
 
 } // namespace
 
-void synchroniseTargets(QWidget* parent)
+void synchroniseTargets(const core::TargetList& targets, QWidget* parent)
 {
-    const core::TargetList& targets = Newusr::instance().targets;
     const platform::FileErrors failures = copyFirstOverOthers(targets);
     if (failures.empty())
         return;

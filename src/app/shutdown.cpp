@@ -1,5 +1,6 @@
 #include "app/shutdown.h"
 
+#include "app/program.h"
 #include "app/termination_watcher.h"
 #include "ui/mainwindow/quillet.h"
 #include "ui/services/services.h"
@@ -8,12 +9,12 @@
 
 namespace app {
 
-void closeMainWindowOnShutdown(TerminationWatcher& watcher)
+void closeMainWindowOnShutdown(TerminationWatcher& watcher, Program& program)
 {
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &watcher,
-                     [] { quillet::instance().close(); });
-    QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &watcher, [] {
-        quillet::instance().close();
+                     [&program] { program.mainWindow().close(); });
+    QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &watcher, [&program] {
+        program.mainWindow().close();
         platform::services().exit->exitNow();
     });
 }

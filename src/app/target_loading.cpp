@@ -1,5 +1,6 @@
 #include "app/target_loading.h"
 
+#include "app/program.h"
 #include "ui/services/player_messages.h"
 #include "core/settings/settings_store.h"
 #include "platform/ui/text_encoding.h"
@@ -9,13 +10,13 @@
 
 namespace app {
 
-void loadTargetList()
+void loadTargetList(Program& program)
 {
     const core::SettingsRead stored = readStoredTargets();
-    Newusr& setup = Newusr::instance();
-    setup.targets = stored.targets;
-    if (!setup.targets.addrs.empty())
+    program.targets = stored.targets;
+    if (!program.targets.addrs.empty())
         return;
+    Newusr& setup = program.setupWindow();
     setup.showWindow();
     if (stored.error)
         tell(&setup,

@@ -54,9 +54,9 @@ private slots:
     void outlivesMainWindowButNeverKeepsProgramAlive();
 
 private:
-    static frmAbout& about() { return frmAbout::instance(); }
+    frmAbout& about() { return *window; }
     template <typename T = QWidget>
-    static T* control(const char* name)
+    T* control(const char* name)
     {
         T* found = about().findChild<T*>(QString::fromLatin1(name));
         if (!found)
@@ -65,6 +65,7 @@ private:
     }
 
     std::unique_ptr<FakeServices> fakes;
+    std::unique_ptr<frmAbout> window;
 };
 
 void FrmAboutTest::initTestCase()
@@ -77,11 +78,12 @@ void FrmAboutTest::initTestCase()
 void FrmAboutTest::init()
 {
     fakes = std::make_unique<FakeServices>();
+    window = std::make_unique<frmAbout>();
 }
 
 void FrmAboutTest::cleanup()
 {
-    frmAbout::destroyInstance();
+    window.reset();
     fakes.reset();
 }
 

@@ -39,16 +39,17 @@ void ApplicationIconTest::holdsEveryRenderedSize()
 
 void ApplicationIconTest::windowsAndAboutPictureShowTheApplicationIcon()
 {
+    // Only the program's own start-up may give the windows their icon.
+    QVERIFY(QApplication::windowIcon().isNull());
     ProgramFixture program;
-    QApplication::setWindowIcon(app::applicationIcon());
     const QImage expected = app::applicationIcon().pixmap(32, 32).toImage();
 
     const auto shown = [](const QWidget& window) { return window.windowIcon().pixmap(32, 32).toImage(); };
-    QCOMPARE(shown(ProgramFixture::mainWindowWithoutLoad()), expected);
-    QCOMPARE(shown(Newusr::instance()), expected);
+    QCOMPARE(shown(program.mainWindowWithoutLoad()), expected);
+    QCOMPARE(shown(program.setupWindow()), expected);
 
-    frmAbout::instance().showWindow();
-    const auto* picture = frmAbout::instance().findChild<QLabel*>(QStringLiteral("picIcon"));
+    program.aboutWindow().showWindow();
+    const auto* picture = program.aboutWindow().findChild<QLabel*>(QStringLiteral("picIcon"));
     QVERIFY(picture);
     QCOMPARE(picture->pixmap().toImage(), expected);
 }

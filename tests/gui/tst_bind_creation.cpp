@@ -32,7 +32,7 @@ private slots:
     void optionsAndAboutShowTheirOneWindow();
 
 private:
-    quillet& main() { return ProgramFixture::mainWindowWithoutLoad(); }
+    quillet& main() { return program->mainWindowWithoutLoad(); }
     QLineEdit* box(const char* name) { return ProgramFixture::control<QLineEdit>(main(), name); }
     // Near the left edge: an option button takes clicks on its indicator and caption only.
     void click(const char* name)
@@ -127,7 +127,7 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget()
     QFETCH(QByteArray, line);
 
     const core::TargetList targets = sevenTargets();
-    Newusr::instance().targets = targets;
+    program->targets = targets;
 
     box("Text3")->insert(message); // as typed; keyClicks knows ASCII only
     click(kind.constData());
@@ -152,7 +152,7 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget()
 void BindCreationTest::answeringNoWritesNothing()
 {
     const core::TargetList targets = sevenTargets();
-    Newusr::instance().targets = targets;
+    program->targets = targets;
     click("Typ_say");
     click("Option7");
     QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
@@ -186,7 +186,7 @@ void BindCreationTest::unwritableTargetIsNamedAndTheOthersStillGetTheLine()
     core::TargetList targets = sevenTargets();
     const QString missing = program->path(QStringLiteral("no such folder/sof2mp.cfg"));
     targets.fileb = QFile::encodeName(missing).toStdString();
-    Newusr::instance().targets = targets;
+    program->targets = targets;
     click("Typ_say");
     fakes->messages.answer(Answer::Yes);
     click("Command1");
@@ -210,7 +210,7 @@ void BindCreationTest::boxesDropPastedLineBreaksAndRefuseWhatTheGameCannotRead()
     }
 
     QApplication::clipboard()->setText(QStringLiteral("/home/p\u0416/sof2mp.cfg\n"));
-    QLineEdit* setupBox = ProgramFixture::control<QLineEdit>(Newusr::instance(), "Text4");
+    QLineEdit* setupBox = ProgramFixture::control<QLineEdit>(program->setupWindow(), "Text4");
     setupBox->paste();
     QCOMPARE(setupBox->text(), QStringLiteral("/home/p\u0416/sof2mp.cfg"));
 }
@@ -219,7 +219,7 @@ void BindCreationTest::realMessageBoxAsksAndYesAppends()
 {
     fakes.reset(); // the real message boxes from here on
     const core::TargetList targets = sevenTargets();
-    Newusr::instance().targets = targets;
+    program->targets = targets;
     click("Typ_say");
     click("Option29");
 
@@ -249,15 +249,15 @@ void BindCreationTest::optionsAndAboutShowTheirOneWindow()
 {
     QAction* options = main().findChild<QAction*>(QStringLiteral("options"));
     options->trigger();
-    QWidget* setup = &Newusr::instance();
+    QWidget* setup = &program->setupWindow();
     QVERIFY(setup->isVisible());
     QVERIFY(!setup->isModal() && !setup->parentWidget());
     options->trigger();
-    QCOMPARE(&Newusr::instance(), setup);
+    QCOMPARE(&program->setupWindow(), setup);
 
     main().findChild<QAction*>(QStringLiteral("About"))->trigger();
-    QVERIFY(frmAbout::instance().isVisible());
-    QVERIFY(!frmAbout::instance().isModal() && !frmAbout::instance().parentWidget());
+    QVERIFY(program->aboutWindow().isVisible());
+    QVERIFY(!program->aboutWindow().isModal() && !program->aboutWindow().parentWidget());
     QVERIFY(main().isEnabled());
 }
 

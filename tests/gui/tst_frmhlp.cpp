@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QTest>
 
+#include <memory>
+
 class FrmhlpTest : public QObject {
     Q_OBJECT
 
@@ -27,49 +29,46 @@ private:
     void showTopic(int topic);
     QLabel* sentence() const;
 
-    int topic = 0;
+    std::unique_ptr<frmhlp> help;
 };
 
 void FrmhlpTest::init()
 {
-    topic = 0;
-    frmhlp::setTopicSource([this] { return topic; });
+    help = std::make_unique<frmhlp>();
 }
 
 void FrmhlpTest::cleanup()
 {
-    frmhlp::destroyInstance();
+    help.reset();
 }
 
-void FrmhlpTest::showTopic(int number)
+void FrmhlpTest::showTopic(int topic)
 {
-    topic = number;
-    frmhlp::instance().showWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&frmhlp::instance()));
+    help->showWindow(topic);
+    QVERIFY(QTest::qWaitForWindowExposed(help.get()));
 }
 
 QLabel* FrmhlpTest::sentence() const
 {
-    return frmhlp::instance().findChild<QLabel*>(QStringLiteral("Label1"));
+    return help->findChild<QLabel*>(QStringLiteral("Label1"));
 }
 
 void FrmhlpTest::helpWindowLooksAsDesigned()
 {
     showTopic(2);
-    frmhlp& help = frmhlp::instance();
 
-    QCOMPARE(help.objectName(), QStringLiteral("frmhlp"));
-    QCOMPARE(help.windowTitle(), QStringLiteral("Help"));
-    QCOMPARE(help.parentWidget(), nullptr);
-    QVERIFY(help.windowFlags().testFlag(Qt::Tool));
-    QVERIFY(!help.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!help.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!help.isModal());
+    QCOMPARE(help->objectName(), QStringLiteral("frmhlp"));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
+    QCOMPARE(help->parentWidget(), nullptr);
+    QVERIFY(help->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(!help->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!help->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!help->isModal());
     // No frame under the offscreen platform: the client has the outer size.
-    QCOMPARE(help.size(), QSize(320, 183));
-    QCOMPARE(help.minimumSize(), help.maximumSize());
-    QCOMPARE(help.palette().color(QPalette::Window), platform::kWindowBlue);
-    QVERIFY(help.autoFillBackground());
+    QCOMPARE(help->size(), QSize(320, 183));
+    QCOMPARE(help->minimumSize(), help->maximumSize());
+    QCOMPARE(help->palette().color(QPalette::Window), platform::kWindowBlue);
+    QVERIFY(help->autoFillBackground());
 
     QLabel* label = sentence();
     QCOMPARE(label->geometry(), QRect(16, 48, 281, 57));
@@ -96,7 +95,7 @@ void FrmhlpTest::eachIconHasItsSentence()
     showTopic(icon);
     QVERIFY(sentence()->isVisible());
     QCOMPARE(sentence()->text(), text);
-    QCOMPARE(frmhlp::instance().size(), QSize(320, 183));
+    QCOMPARE(help->size(), QSize(320, 183));
 }
 
 void FrmhlpTest::unknownTopicShowsNoSentence_data()
@@ -113,9 +112,9 @@ void FrmhlpTest::unknownTopicShowsNoSentence()
 
     // Also after a sentence was shown and the window closed.
     showTopic(3);
-    frmhlp::instance().close();
+    help->close();
     showTopic(icon);
-    QVERIFY(frmhlp::instance().isVisible());
+    QVERIFY(help->isVisible());
     QVERIFY(!sentence()->isVisible());
     QCOMPARE(sentence()->text(), QStringLiteral("Label1"));
 }
@@ -131,12 +130,12 @@ void FrmhlpTest::sentenceIsChosenOnlyWhenTheWindowIsBuilt()
 
     // Open already: to the front, the sentence unchanged.
     showTopic(4);
-    QVERIFY(QTest::qWaitForWindowActive(&frmhlp::instance()));
+    QVERIFY(QTest::qWaitForWindowActive(help.get()));
     QCOMPARE(sentence()->text(), QStringLiteral("Use Name to change your name by a bind"));
 
     // Closed with its close box: built anew.
-    QVERIFY(frmhlp::instance().close());
-    QVERIFY(!frmhlp::instance().isVisible());
+    QVERIFY(help->close());
+    QVERIFY(!help->isVisible());
     showTopic(4);
     QCOMPARE(sentence()->text(), QStringLiteral("Use VSay_Team to talk with your team mate's by Radio Communication"));
 }
@@ -147,9 +146,9 @@ void FrmhlpTest::helpWindowOutlivesTheMainWindow()
     QWidget mainWindow;
     mainWindow.show();
     showTopic(2);
-    QVERIFY(frmhlp::instance().testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(help->testAttribute(Qt::WA_QuitOnClose));
 
-    QCOMPARE(closeMainWindowThenHelp(mainWindow, frmhlp::instance()), kHelpOutlivesMainWindow);
+    QCOMPARE(closeMainWindowThenHelp(mainWindow, *help), kHelpOutlivesMainWindow);
 }
 
 QTEST_MAIN(FrmhlpTest)

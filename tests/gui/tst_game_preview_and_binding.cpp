@@ -46,7 +46,7 @@ private slots:
     void newControlsFitTheFreeSpaceOfTheirFrames();
 
 private:
-    quillet& main() { return ProgramFixture::mainWindowWithoutLoad(); }
+    quillet& main() { return program->mainWindowWithoutLoad(); }
     QLineEdit* message() { return ProgramFixture::control<QLineEdit>(main(), "Text3"); }
     GameChatPreview* preview() { return ProgramFixture::control<GameChatPreview>(main(), "GamePreview"); }
     QLabel* note() { return ProgramFixture::control<QLabel>(main(), "CurrentBinding"); }
@@ -187,7 +187,7 @@ void GamePreviewAndBindingTest::noteTellsWhatTheKeyAlreadyDoes()
 
     const QString first = program->path(QStringLiteral("sof2mp.cfg"));
     program->writeFile(first, config);
-    Newusr::instance().targets.addrs = QFile::encodeName(first).toStdString();
+    program->setupWindow().targets.addrs = QFile::encodeName(first).toStdString();
     createBindFor("Option7");
 
     QCOMPARE(ProgramFixture::control<QLineEdit>(main(), "Text2")->text(), QStringLiteral("bind KP_Home Say hi"));
@@ -201,7 +201,7 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
     const QString first = program->path(QStringLiteral("sof2mp.cfg"));
     const QByteArray longCommand = "say " + QByteArray(100, 'x') + " end";
     program->writeFile(first, "bind KP_Home " + longCommand + "\r\nbind Ins Say old\r\n");
-    Newusr::instance().targets.addrs = QFile::encodeName(first).toStdString();
+    program->setupWindow().targets.addrs = QFile::encodeName(first).toStdString();
 
     createBindFor("Option7");
     const QString text = note()->text();
@@ -220,11 +220,11 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
     // tell, and no wait for a writer that never comes.
     const QString fifo = program->path(QStringLiteral("fifo.cfg"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    Newusr::instance().targets.addrs = QFile::encodeName(fifo).toStdString();
+    program->setupWindow().targets.addrs = QFile::encodeName(fifo).toStdString();
     createBindFor("Option27");
     QVERIFY(note()->text().isEmpty());
 
-    Newusr::instance().targets.addrs = QFile::encodeName(program->path(QStringLiteral("missing.cfg"))).toStdString();
+    program->setupWindow().targets.addrs = QFile::encodeName(program->path(QStringLiteral("missing.cfg"))).toStdString();
     createBindFor("Option27");
     QVERIFY(note()->text().isEmpty());
 }

@@ -2,10 +2,8 @@
 // window, and the help window they open.
 #include "fake_services.h"
 #include "help_window_checks.h"
-#include "ui/info/frmhlp.h"
+#include "program_fixture.h"
 #include "ui/mainwindow/help_pictures.h"
-#include "ui/mainwindow/quillet.h"
-#include "ui/setup/newusr.h"
 
 #include <QImage>
 #include <QLabel>
@@ -46,22 +44,23 @@ private:
     template <typename Control = QWidget>
     Control* control(const QString& name) const
     {
-        auto* found = quillet::instance().findChild<Control*>(name);
+        auto* found = program->mainWindow().findChild<Control*>(name);
         if (!found)
             qFatal("no control %s", qPrintable(name));
         return found;
     }
     QLineEdit* message() const { return control<QLineEdit>(QStringLiteral("Text3")); }
 
+    std::unique_ptr<ProgramFixture> program;
     std::unique_ptr<FakeServices> services;
 };
 
 void QuilletDecorationsTest::init()
 {
+    program = std::make_unique<ProgramFixture>();
     services = std::make_unique<FakeServices>();
-    quillet& window = quillet::instance();
     // The start-up load of the target list is not what these cases are about.
-    window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    quillet& window = program->mainWindowWithoutLoad();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Qt drops a move to where the pointer already is: start from the title.
@@ -70,9 +69,7 @@ void QuilletDecorationsTest::init()
 
 void QuilletDecorationsTest::cleanup()
 {
-    frmhlp::destroyInstance();
-    quillet::destroyInstance();
-    Newusr::destroyInstance();
+    program.reset();
     services.reset();
 }
 
@@ -134,15 +131,15 @@ void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic()
 {
     QFETCH(int, icon);
     QFETCH(QString, text);
-    QCOMPARE(quillet::instance().picnum, qint16(0));
+    QCOMPARE(program->mainWindow().picnum, qint16(0));
 
     auto* image = control<QLabel>(QStringLiteral("Image1_%1").arg(icon));
     QTest::mouseMove(image, QPoint(11, 11));
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(11, 11));
 
-    QCOMPARE(quillet::instance().picnum, qint16(icon));
-    QVERIFY(QTest::qWaitForWindowExposed(&frmhlp::instance()));
-    QCOMPARE(frmhlp::instance().findChild<QLabel*>(QStringLiteral("Label1"))->text(), text);
+    QCOMPARE(program->mainWindow().picnum, qint16(icon));
+    QVERIFY(QTest::qWaitForWindowExposed(&program->helpWindow()));
+    QCOMPARE(program->helpWindow().findChild<QLabel*>(QStringLiteral("Label1"))->text(), text);
     // The clicked icon was lit by the moves that led to it.
     QCOMPARE(imageOf(image->pixmap()), imageOf(HelpPictures::builtInLit()));
 }
@@ -173,9 +170,9 @@ void QuilletDecorationsTest::hoverLightsIconsAndOnlyBackgroundsReset()
 void QuilletDecorationsTest::helpWindowOutlivesTheMainWindow()
 {
     QTest::mouseClick(control(QStringLiteral("Image1_2")), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(&frmhlp::instance()));
+    QVERIFY(QTest::qWaitForWindowExposed(&program->helpWindow()));
 
-    QCOMPARE(closeMainWindowThenHelp(quillet::instance(), frmhlp::instance()), kHelpOutlivesMainWindow);
+    QCOMPARE(closeMainWindowThenHelp(program->mainWindow(), program->helpWindow()), kHelpOutlivesMainWindow);
 }
 
 QTEST_MAIN(QuilletDecorationsTest)

@@ -39,9 +39,10 @@ private:
     static void blockers(bool withFifo);
     // Puts the blocker in place; answers the path the player must be shown.
     QString block(Blocker blocker) const;
-    static QLineEdit* box(int number)
+    QLineEdit* box(int number)
     {
-        return ProgramFixture::control<QLineEdit>(Newusr::instance(), qPrintable(QStringLiteral("Text%1").arg(number)));
+        return ProgramFixture::control<QLineEdit>(program->setupWindow(),
+                                                  qPrintable(QStringLiteral("Text%1").arg(number)));
     }
 
     std::unique_ptr<ProgramFixture> program;
@@ -99,12 +100,12 @@ void SettingsFaultsTest::continueTellsAndDoesNotRestart()
 {
     QFETCH(Blocker, blocker);
     const QString shownPath = block(blocker);
-    Newusr::instance().showWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&Newusr::instance()));
+    program->setupWindow().showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->setupWindow()));
     QTest::keyClicks(box(1), QStringLiteral("/a/sof2mp.cfg"));
-    QTest::mouseClick(ProgramFixture::control(Newusr::instance(), "Command8"), Qt::LeftButton);
+    QTest::mouseClick(ProgramFixture::control(program->setupWindow(), "Command8"), Qt::LeftButton);
 
-    QVERIFY(Newusr::instance().isVisible());
+    QVERIFY(program->setupWindow().isVisible());
     QCOMPARE(box(1)->text(), QStringLiteral("/a/sof2mp.cfg"));
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
@@ -123,11 +124,11 @@ void SettingsFaultsTest::startUpOpensTheSetupWindowAndSaysWhy()
 {
     QFETCH(Blocker, blocker);
     const QString shownPath = block(blocker);
-    quillet::instance().show();
+    program->mainWindow().show();
 
-    QTRY_VERIFY_WITH_TIMEOUT(Newusr::instance().isVisible(), 5000);
-    QVERIFY(quillet::instance().isVisible());
-    QCOMPARE(Newusr::instance().targets, core::TargetList());
+    QTRY_VERIFY_WITH_TIMEOUT(program->setupWindow().isVisible(), 5000);
+    QVERIFY(program->mainWindow().isVisible());
+    QCOMPARE(program->setupWindow().targets, core::TargetList());
     QCOMPARE(fakes->messages.shown.size(), 1);
     QVERIFY2(fakes->messages.shown[0].text.contains(shownPath), qPrintable(fakes->messages.shown[0].text));
     QVERIFY(fakes->launcher.started.isEmpty());

@@ -34,12 +34,12 @@ private slots:
     void cancelKeepsEditsWhileCloseReadsTheFileAgain();
 
 private:
-    static Newusr& setup() { return Newusr::instance(); }
-    static QLineEdit* box(int number)
+    Newusr& setup() { return program->setupWindow(); }
+    QLineEdit* box(int number)
     {
         return ProgramFixture::control<QLineEdit>(setup(), qPrintable(QStringLiteral("Text%1").arg(number)));
     }
-    static void click(const char* name)
+    void click(const char* name)
     {
         QTest::mouseClick(ProgramFixture::control(setup(), name), Qt::LeftButton);
     }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSessionManager>
 
 #include <csignal>
 #include <memory>
@@ -29,13 +30,15 @@ private slots:
     void exitAnsweredYesCopiesOnceAndEnds();
     void closingTheWindowCopiesWithoutAskingOnce();
     void copyFailureIsToldAndTheProgramStillEnds();
-    void terminationSignalMakesTheCopies();
+    void terminationSignalMakesTheCopiesAndEnds_data();
+    void terminationSignalMakesTheCopiesAndEnds();
+    void sessionEndMakesTheCopies();
     void hiddenSetupWindowDoesNotKeepTheProgramAlive();
 
 private:
     // addrs holds "master", fileb names an old copy; filea is empty.
     core::TargetList masterAndOneCopy();
-    static QAction* exitItem() { return quillet::instance().findChild<QAction*>(QStringLiteral("Exit")); }
+    QAction* exitItem() { return program->mainWindow().findChild<QAction*>(QStringLiteral("Exit")); }
 
     std::unique_ptr<ProgramFixture> program;
     std::unique_ptr<FakeServices> fakes;
@@ -67,20 +70,20 @@ void StartupAndLeavingTest::firstRunLeadsIntoTheSetupWindowAfterAboutASecond()
 {
     QElapsedTimer clock;
     clock.start();
-    quillet& main = quillet::instance();
+    quillet& main = program->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    QVERIFY(!Newusr::instance().isVisible());
-    QCOMPARE(Newusr::instance().targets, core::TargetList());
+    QVERIFY(!program->setupWindow().isVisible());
+    QCOMPARE(program->setupWindow().targets, core::TargetList());
 
-    QTRY_VERIFY_WITH_TIMEOUT(Newusr::instance().isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(program->setupWindow().isVisible(), 5000);
     QVERIFY(clock.elapsed() >= 900);
-    QTRY_COMPARE(QApplication::activeWindow(), &Newusr::instance());
+    QTRY_COMPARE(QApplication::activeWindow(), &program->setupWindow());
     QVERIFY(main.isVisible());
-    QVERIFY(!Newusr::instance().isModal());
+    QVERIFY(!program->setupWindow().isModal());
     QCOMPARE(QFileInfo(program->settingsFile()).size(), 0);
     QVERIFY(QFileInfo::exists(program->settingsFile()));
-    QVERIFY(ProgramFixture::control<QLineEdit>(Newusr::instance(), "Text1")->text().isEmpty());
+    QVERIFY(ProgramFixture::control<QLineEdit>(program->setupWindow(), "Text1")->text().isEmpty());
     QVERIFY(fakes->messages.shown.isEmpty());
 }
 
@@ -107,18 +110,18 @@ void StartupAndLeavingTest::startupLoadFillsTheTargetList()
     for (std::size_t slot = 0; slot < expected.size(); ++slot)
         expected[slot] = lines.at(int(slot)).toStdString();
 
-    quillet::instance().show();
-    QTRY_VERIFY_WITH_TIMEOUT(!quillet::instance().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(), 5000);
-    QCOMPARE(Newusr::instance().targets, core::TargetList::fromTexts(expected));
-    QCOMPARE(Newusr::instance().isVisible(), setupOpens);
+    program->mainWindow().show();
+    QTRY_VERIFY_WITH_TIMEOUT(!program->mainWindow().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(), 5000);
+    QCOMPARE(program->setupWindow().targets, core::TargetList::fromTexts(expected));
+    QCOMPARE(program->setupWindow().isVisible(), setupOpens);
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), settings);
 }
 
 void StartupAndLeavingTest::unreadableSettingsOpenTheSetupWindowAndSayWhy()
 {
     QVERIFY(QDir().mkpath(program->settingsFile()));
-    quillet::instance().show();
-    QTRY_VERIFY_WITH_TIMEOUT(Newusr::instance().isVisible(), 5000);
+    program->mainWindow().show();
+    QTRY_VERIFY_WITH_TIMEOUT(program->setupWindow().isVisible(), 5000);
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
     QVERIFY2(fakes->messages.shown[0].text.contains(program->settingsFile()), qPrintable(fakes->messages.shown[0].text));
@@ -126,8 +129,8 @@ void StartupAndLeavingTest::unreadableSettingsOpenTheSetupWindowAndSayWhy()
 
 void StartupAndLeavingTest::exitAnsweredNoChangesNothing()
 {
-    quillet& main = ProgramFixture::mainWindowWithoutLoad();
-    Newusr::instance().targets = masterAndOneCopy();
+    quillet& main = program->mainWindowWithoutLoad();
+    program->targets = masterAndOneCopy();
     main.show();
     fakes->messages.answer(Answer::No);
     exitItem()->trigger();
@@ -143,8 +146,8 @@ void StartupAndLeavingTest::exitAnsweredNoChangesNothing()
 
 void StartupAndLeavingTest::exitAnsweredYesCopiesOnceAndEnds()
 {
-    quillet& main = ProgramFixture::mainWindowWithoutLoad();
-    Newusr::instance().targets = masterAndOneCopy();
+    quillet& main = program->mainWindowWithoutLoad();
+    program->targets = masterAndOneCopy();
     main.show();
     fakes->messages.answer(Answer::Yes);
     exitItem()->trigger();
@@ -162,8 +165,8 @@ void StartupAndLeavingTest::exitAnsweredYesCopiesOnceAndEnds()
 
 void StartupAndLeavingTest::closingTheWindowCopiesWithoutAskingOnce()
 {
-    quillet& main = ProgramFixture::mainWindowWithoutLoad();
-    Newusr::instance().targets = masterAndOneCopy();
+    quillet& main = program->mainWindowWithoutLoad();
+    program->targets = masterAndOneCopy();
     main.show();
     QVERIFY(main.close());
 
@@ -179,11 +182,11 @@ void StartupAndLeavingTest::closingTheWindowCopiesWithoutAskingOnce()
 
 void StartupAndLeavingTest::copyFailureIsToldAndTheProgramStillEnds()
 {
-    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    quillet& main = program->mainWindowWithoutLoad();
     core::TargetList targets = masterAndOneCopy();
     const QString missing = program->path(QStringLiteral("never written.cfg"));
     targets.addrs = QFile::encodeName(missing).toStdString();
-    Newusr::instance().targets = targets;
+    program->targets = targets;
     main.show();
     fakes->messages.answer(Answer::Yes);
     exitItem()->trigger();
@@ -195,15 +198,23 @@ void StartupAndLeavingTest::copyFailureIsToldAndTheProgramStillEnds()
     QCOMPARE(fakes->exit.calls, 1);
 }
 
-void StartupAndLeavingTest::terminationSignalMakesTheCopies()
+void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds_data()
 {
-    quillet& main = ProgramFixture::mainWindowWithoutLoad();
-    Newusr::instance().targets = masterAndOneCopy();
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("system shutting down (SIGTERM)") << SIGTERM;
+    QTest::newRow("terminal gone (SIGHUP)") << SIGHUP;
+}
+
+void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds()
+{
+    QFETCH(int, signalNumber);
+    quillet& main = program->mainWindowWithoutLoad();
+    program->targets = masterAndOneCopy();
     main.show();
     app::TerminationWatcher watcher;
-    app::closeMainWindowOnShutdown(watcher);
+    app::closeMainWindowOnShutdown(watcher, *program);
 
-    std::raise(SIGTERM);
+    std::raise(signalNumber);
     QTRY_COMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))),
                  QByteArray("bind x say master\r\n"));
     QVERIFY(main.isHidden());
@@ -211,14 +222,34 @@ void StartupAndLeavingTest::terminationSignalMakesTheCopies()
     QVERIFY(fakes->messages.shown.isEmpty());
 }
 
+void StartupAndLeavingTest::sessionEndMakesTheCopies()
+{
+    quillet& main = program->mainWindowWithoutLoad();
+    program->targets = masterAndOneCopy();
+    main.show();
+    app::TerminationWatcher watcher;
+    app::closeMainWindowOnShutdown(watcher, *program);
+
+    // The desktop asks through the application's own session manager.
+    auto* session = qApp->findChild<QSessionManager*>();
+    QVERIFY(session);
+    emit qApp->commitDataRequest(*session);
+
+    QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("bind x say master\r\n"));
+    QVERIFY(main.isHidden());
+    QVERIFY(fakes->messages.shown.isEmpty());
+    // Like the close button: other windows may still be shown, so the program ends with the last of them.
+    QCOMPARE(fakes->exit.calls, 0);
+}
+
 void StartupAndLeavingTest::hiddenSetupWindowDoesNotKeepTheProgramAlive()
 {
     // Qt ends the program on the last window's close only inside its event loop, so run one.
-    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    quillet& main = program->mainWindowWithoutLoad();
     main.show();
     main.findChild<QAction*>(QStringLiteral("options"))->trigger();
-    QTest::mouseClick(ProgramFixture::control(Newusr::instance(), "Command9"), Qt::LeftButton);
-    QVERIFY(Newusr::instance().isHidden());
+    QTest::mouseClick(ProgramFixture::control(program->setupWindow(), "Command9"), Qt::LeftButton);
+    QVERIFY(program->setupWindow().isHidden());
 
     QTimer::singleShot(0, &main, [&main] { main.close(); });
     QTimer stuck; // fails the test instead of hanging it when the program would not end

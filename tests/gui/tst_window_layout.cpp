@@ -190,8 +190,8 @@ private:
     QWidget& window(const QByteArray& name)
     {
         if (name == "quillet")
-            return ProgramFixture::mainWindowWithoutLoad();
-        return Newusr::instance();
+            return program->mainWindowWithoutLoad();
+        return program->setupWindow();
     }
 
     std::unique_ptr<ProgramFixture> program;
@@ -209,14 +209,14 @@ void WindowLayoutTest::cleanup()
 
 void WindowLayoutTest::windowsHaveTheirCaptionAndClientArea()
 {
-    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    quillet& main = program->mainWindowWithoutLoad();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QCOMPARE(main.objectName(), QStringLiteral("quillet"));
     QCOMPARE(main.windowTitle(), QStringLiteral("Quillet"));
     QCOMPARE(main.centralWidget()->size(), QSize(642, 564));
 
-    Newusr& setup = Newusr::instance();
+    Newusr& setup = program->setupWindow();
     setup.showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&setup));
     QCOMPARE(setup.objectName(), QStringLiteral("Newusr"));
@@ -260,8 +260,8 @@ void WindowLayoutTest::controlsSitWhereDesignedWhateverTheWindowSize()
 void WindowLayoutTest::noCaptionIsClipped()
 {
     QStringList clipped;
-    for (QWidget* form : {static_cast<QWidget*>(&ProgramFixture::mainWindowWithoutLoad()),
-                          static_cast<QWidget*>(&Newusr::instance())}) {
+    for (QWidget* form : {static_cast<QWidget*>(&program->mainWindowWithoutLoad()),
+                          static_cast<QWidget*>(&program->setupWindow())}) {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         for (QWidget* control : form->findChildren<QWidget*>()) {
@@ -278,7 +278,7 @@ void WindowLayoutTest::noCaptionIsClipped()
 
 void WindowLayoutTest::mainWindowOpensEmptyWithFocusOnName()
 {
-    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    quillet& main = program->mainWindowWithoutLoad();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
 
@@ -295,7 +295,7 @@ void WindowLayoutTest::mainWindowOpensEmptyWithFocusOnName()
 
 void WindowLayoutTest::mainWindowMenus()
 {
-    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    quillet& main = program->mainWindowWithoutLoad();
     const QList<QAction*> bar = main.menuBar()->actions();
     QCOMPARE(bar.size(), 2);
     QCOMPARE(bar.at(0)->text(), QStringLiteral("File"));
@@ -348,7 +348,7 @@ void WindowLayoutTest::tabOrder()
 
 void WindowLayoutTest::boxesLookAsDesigned()
 {
-    quillet& main = ProgramFixture::mainWindowWithoutLoad();
+    quillet& main = program->mainWindowWithoutLoad();
     auto* text2 = ProgramFixture::control<QLineEdit>(main, "Text2");
     auto* text3 = ProgramFixture::control<QLineEdit>(main, "Text3");
     QVERIFY(!text2->isEnabled());
@@ -364,7 +364,7 @@ void WindowLayoutTest::boxesLookAsDesigned()
     QCOMPARE(ProgramFixture::control(main, "Typ_name")->palette().color(QPalette::Window), platform::kWindowBlue);
     QCOMPARE(ProgramFixture::control(main, "Typ_name")->backgroundRole(), QPalette::Window);
 
-    Newusr& setup = Newusr::instance();
+    Newusr& setup = program->setupWindow();
     for (int box = 1; box <= 7; ++box) {
         auto* text = ProgramFixture::control<QLineEdit>(setup, qPrintable(QStringLiteral("Text%1").arg(box)));
         QCOMPARE(text->palette().color(QPalette::Base), platform::kBoxSilver);

@@ -6,8 +6,8 @@
 #include "ui/look/window_look.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QIcon>
+#include <QPushButton>
 
 namespace {
 
@@ -47,17 +47,16 @@ frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
     fill(ui->Line1_1, QColor(128, 128, 128));
     fill(ui->Line1_0, Qt::white);
     ui->picIcon->setPixmap(QApplication::windowIcon().pixmap(kIconSize, kIconSize));
+
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::accept);
+    connect(ui->cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
 }
 
 frmAbout::~frmAbout() = default;
 
 void frmAbout::showWindow()
 {
-    if (!built_)
-        load();
-    show();
-    raise();
-    activateWindow();
+    showBuilt([this] { load(); });
 }
 
 void frmAbout::load()
@@ -73,41 +72,16 @@ void frmAbout::load()
     // Built anew: back at its place, with the focus on OK.
     setGeometry(kPlace);
     ui->cmdOK->setFocus();
-    built_ = true;
-}
-
-void frmAbout::accept()
-{
-    hideKeepingBuilt();
-}
-
-void frmAbout::reject()
-{
-    hideKeepingBuilt();
 }
 
 // Closed rather than hidden, so that when this was the last window shown the
 // program ends as it would after the title-bar close.
-void frmAbout::hideKeepingBuilt()
+void frmAbout::accept()
 {
-    hidingOnly_ = true;
-    close();
-    hidingOnly_ = false;
+    closeKeepingBuilt();
 }
 
-void frmAbout::closeEvent(QCloseEvent* event)
+void frmAbout::reject()
 {
-    if (!hidingOnly_)
-        built_ = false;
-    event->accept();
-}
-
-void frmAbout::on_cmdOK_clicked()
-{
-    accept();
-}
-
-void frmAbout::on_cmdSysInfo_clicked()
-{
-    StartSysInfo(this);
+    closeKeepingBuilt();
 }

@@ -3,11 +3,9 @@
 #include "ui/look/window_look.h"
 #include "ui_frmhlp.h"
 
-#include <QCloseEvent>
 #include <QPalette>
 
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -20,14 +18,7 @@ const std::array<const char*, 5> kHelpTexts{
     "Write Any Letter/Number/Simble you would like",
 };
 
-frmhlp::TopicSource topicSource = [] { return 0; };
-
 } // namespace
-
-void frmhlp::setTopicSource(TopicSource source)
-{
-    topicSource = std::move(source);
-}
 
 frmhlp::frmhlp() : ui(std::make_unique<Ui::frmhlp>())
 {
@@ -49,29 +40,17 @@ frmhlp::frmhlp() : ui(std::make_unique<Ui::frmhlp>())
 
 frmhlp::~frmhlp() = default;
 
-void frmhlp::showWindow()
+void frmhlp::showWindow(int topic)
 {
-    if (!built_)
-        load();
-    show();
-    raise();
-    activateWindow();
+    showBuilt([this, topic] { load(topic); });
 }
 
-void frmhlp::closeEvent(QCloseEvent* event)
+void frmhlp::load(int topic)
 {
-    built_ = false;
-    event->accept();
-}
-
-void frmhlp::load()
-{
-    built_ = true;
     // Closing discarded the last sentence: start again from the design.
     ui->retranslateUi(this);
     ui->Label1->hide();
 
-    const int topic = topicSource();
     if (topic < 1 || topic > int(kHelpTexts.size()))
         return;
     // The frame's size is known only once a window manager has framed the

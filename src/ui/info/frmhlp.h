@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/widgets/one_instance.h"
+#include "ui/widgets/secondary_window.h"
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -13,29 +12,20 @@ class frmhlp;
 
 // The help window: one sentence on the choice beside the help icon clicked
 // last. A tool window of its own, owned by no other window.
-class frmhlp : public QWidget, public OneInstance<frmhlp> {
+class frmhlp final : public SecondaryWindow<QWidget> {
     Q_OBJECT
-    friend class OneInstance<frmhlp>;
 
 public:
-
-    // Where load() reads the number of the help icon clicked last.
-    using TopicSource = std::function<int()>;
-    static void setTopicSource(TopicSource source);
-
-    // Builds the window for display when it is not built (first showing, or
-    // after its close box), then brings it to the front.
-    void showWindow();
-
+    frmhlp();
     ~frmhlp() override;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Builds the window for display on `topic`, the number of the help icon
+    // clicked last, when it is not built (first showing, or after its close
+    // box); then brings it to the front, keeping the sentence it shows.
+    void showWindow(int topic);
 
 private:
-    frmhlp();
-    void load();
+    void load(int topic);
 
     std::unique_ptr<Ui::frmhlp> ui;
-    bool built_ = false;
 };

@@ -1,12 +1,8 @@
 #include "ui/mainwindow/quillet.h"
 
 #include "ui/services/player_messages.h"
-#include "app/leaving.h"
-#include "app/target_loading.h"
 #include "core/composer/append_bind.h"
 #include "core/composer/vocabulary.h"
-#include "ui/info/frmabout.h"
-#include "ui/info/frmhlp.h"
 #include "ui/mainwindow/chat_token_pages.h"
 #include "ui/mainwindow/colour_palette.h"
 #include "ui/mainwindow/current_binding.h"
@@ -17,11 +13,12 @@
 #include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"
-#include "ui/setup/newusr.h"
 #include "ui_quillet.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -58,9 +55,9 @@ std::string gameText(const QLineEdit* box)
 
 } // namespace
 
-quillet::quillet() : ui(std::make_unique<Ui::quillet>()), Timer1(new QTimer(this))
+quillet::quillet(const core::TargetList& targets)
+    : targets_(targets), ui(std::make_unique<Ui::quillet>()), Timer1(new QTimer(this))
 {
-    // Named before setupUi so its timeout reaches on_Timer1_timeout.
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     ui->setupUi(this);
@@ -76,6 +73,11 @@ quillet::quillet() : ui(std::make_unique<Ui::quillet>()), Timer1(new QTimer(this
 
     connect(ui->Typ_vsayteam, &QRadioButton::toggled, this, &quillet::showGroupOfKind);
     showGroupOfKind();
+    connect(ui->Command1, &QPushButton::clicked, this, &quillet::createBind);
+    connect(ui->options, &QAction::triggered, this, &quillet::optionsRequested);
+    connect(ui->About, &QAction::triggered, this, &quillet::aboutRequested);
+    connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
+    connect(Timer1, &QTimer::timeout, this, &quillet::startupLoadDue);
 
     ui->Typ_name->setFocus();
     Timer1->start(kStartupDelayMs);
@@ -113,9 +115,8 @@ void quillet::decorateMessages()
     auto* helpIcons = new HelpIcons(ui->clientArea, {ui->clientArea, ui->Frame1, ui->Frame3});
     connect(helpIcons, &HelpIcons::iconClicked, this, [this](int number) {
         picnum = static_cast<qint16>(number);
-        frmhlp::instance().showWindow();
+        emit helpRequested(picnum);
     });
-    frmhlp::setTopicSource([] { return exists() ? int(instance().picnum) : 0; });
 }
 
 void quillet::keepBoxesOnOneLine()
@@ -142,11 +143,11 @@ core::Selection quillet::currentSelection() const
     return selection;
 }
 
-void quillet::on_Command1_clicked()
+void quillet::createBind()
 {
     const std::string line = composer_.compose(currentSelection());
     ui->Text2->setText(platform::fromGameText(line));
-    showCurrentBinding(*ui->CurrentBinding, composer_.keypart(), Newusr::instance().targets.addrs);
+    showCurrentBinding(*ui->CurrentBinding, composer_.keypart(), targets_.addrs);
 
     if (app::ask(this, tr("Are you want to continue?")))
         appendToTargets(line);
@@ -154,12 +155,11 @@ void quillet::on_Command1_clicked()
 
 void quillet::appendToTargets(const std::string& line)
 {
-    const core::TargetList& targets = Newusr::instance().targets;
-    platform::FileErrors failures = core::appendBindLine(targets, line);
+    platform::FileErrors failures = core::appendBindLine(targets_, line);
     if (failures.empty())
         return;
 
-    if (!targets.addrs.empty()) {
+    if (!targets_.addrs.empty()) {
         app::tell(this, tr("The bind was not added to these files:\n%1").arg(app::failureList(failures)));
         return;
     }
@@ -174,41 +174,26 @@ void quillet::appendToTargets(const std::string& line)
     app::tell(this, text);
 }
 
-void quillet::on_Timer1_timeout()
-{
-    app::loadTargetList();
-}
-
-void quillet::on_options_triggered()
-{
-    Newusr::instance().showWindow();
-}
-
-void quillet::on_About_triggered()
-{
-    frmAbout::instance().showWindow();
-}
-
-void quillet::on_Exit_triggered()
+void quillet::exitAfterAsking()
 {
     if (!app::ask(this, tr("Are you sure you want to exit?")))
         return;
-    synchroniseOnce();
+    leaveOnce();
     platform::services().exit->exitNow();
 }
 
 void quillet::closeEvent(QCloseEvent* event)
 {
-    synchroniseOnce();
+    leaveOnce();
     event->accept();
 }
 
-void quillet::synchroniseOnce()
+void quillet::leaveOnce()
 {
     // Exit ends the process without closing the window, and a shutdown
     // signal may close it after that: copy the first target only once.
-    if (synchronised_)
+    if (left_)
         return;
-    synchronised_ = true;
-    app::synchroniseTargets(this);
+    left_ = true;
+    emit leaving();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/widgets/one_instance.h"
-
 #include "core/composer/bind_composer.h"
+#include "core/settings/target_list.h"
 
 #include <QMainWindow>
 #include <QtGlobal>
@@ -19,44 +18,52 @@ class quillet;
 }
 
 // The main window: the bind composer, its menus, and the ways out of the
-// program. One per process.
-class quillet final : public QMainWindow, public OneInstance<quillet> {
+// program. It appends binds to the targets it is given; what lies beyond the
+// window (the start-up load, the other windows, the copies made on leaving)
+// it asks for through its signals.
+class quillet final : public QMainWindow {
     Q_OBJECT
-    friend class OneInstance<quillet>;
 
 public:
-
+    explicit quillet(const core::TargetList& targets);
     ~quillet() override;
 
     // The help icon clicked last (1 to 5); 0 before the first click.
     qint16 picnum = 0;
 
+signals:
+    // Timer1 has run out, about a second after the window was made.
+    void startupLoadDue();
+    // File > Options.
+    void optionsRequested();
+    // The About menu.
+    void aboutRequested();
+    // A help icon was clicked; `topic` is its number, as now in picnum.
+    void helpRequested(int topic);
+    // The player is leaving (File > Exit answered Yes, or the window closes):
+    // the targets are to be synchronised now. Emitted once per window.
+    void leaving();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-private slots:
-    void on_Command1_clicked();
-    void on_Timer1_timeout();
-    void on_options_triggered();
-    void on_About_triggered();
-    void on_Exit_triggered();
-
 private:
-    quillet();
-
     void applyLook();
     void keepBoxesOnOneLine();
     void decorateMessages();
     void showGroupOfKind();
     core::Selection currentSelection() const;
+    void createBind();
     void appendToTargets(const std::string& line);
-    void synchroniseOnce();
+    void exitAfterAsking();
+    void leaveOnce();
 
+    const core::TargetList& targets_;
     std::unique_ptr<Ui::quillet> ui;
     QTimer* Timer1;
     std::vector<QRadioButton*> keyOptions_;
     std::vector<QRadioButton*> kindOptions_;
     std::vector<QRadioButton*> soundOptions_;
     core::BindComposer composer_;
-    bool synchronised_ = false;
+    bool left_ = false;
 };

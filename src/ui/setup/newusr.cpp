@@ -8,7 +8,6 @@
 #include "ui/look/window_look.h"
 #include "ui_newusr.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -22,7 +21,7 @@ constexpr char kProgramFile[] = "/quillet";
 
 } // namespace
 
-Newusr::Newusr() : ui(std::make_unique<Ui::Newusr>())
+Newusr::Newusr(core::TargetList& targets) : targets(targets), ui(std::make_unique<Ui::Newusr>())
 {
     ui->setupUi(this);
 
@@ -41,6 +40,8 @@ Newusr::Newusr() : ui(std::make_unique<Ui::Newusr>())
         box->setValidator(new SingleLineValidator(box));
         connect(browseButtons[slot], &QPushButton::clicked, this, [this, box] { browseInto(box); });
     }
+    connect(ui->Command8, &QPushButton::clicked, this, &Newusr::storeAndRestart);
+    connect(ui->Command9, &QPushButton::clicked, this, &Newusr::hide);
 }
 
 Newusr::~Newusr() = default;
@@ -52,11 +53,7 @@ std::array<QLineEdit*, core::TargetList::kSlotCount> Newusr::boxes() const
 
 void Newusr::showWindow()
 {
-    if (!built_)
-        load();
-    show();
-    raise();
-    activateWindow();
+    showBuilt([this] { load(); });
 }
 
 void Newusr::load()
@@ -66,14 +63,6 @@ void Newusr::load()
     for (std::size_t box = 0; box < texts.size(); ++box)
         texts[box]->setText(platform::fromNativePath(stored[box]));
     ui->Text1->setFocus();
-    built_ = true;
-}
-
-void Newusr::closeEvent(QCloseEvent* event)
-{
-    // The title-bar close discards the edits: the next showing reads the file again.
-    built_ = false;
-    event->accept();
 }
 
 void Newusr::browseInto(QLineEdit* box)
@@ -83,7 +72,7 @@ void Newusr::browseInto(QLineEdit* box)
         box->setText(path);
 }
 
-void Newusr::on_Command8_clicked()
+void Newusr::storeAndRestart()
 {
     if (ui->Text1->text().isEmpty()) {
         app::tell(this, tr("You must spesific at least 1 sof2mp.cfg file!"));
@@ -116,9 +105,4 @@ void Newusr::restart()
         return;
     }
     platform::services().exit->exitNow();
-}
-
-void Newusr::on_Command9_clicked()
-{
-    hide();
 }

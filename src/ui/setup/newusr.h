@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/widgets/one_instance.h"
-
 #include "core/settings/target_list.h"
+#include "ui/widgets/secondary_window.h"
 
 #include <QWidget>
 
@@ -15,43 +14,34 @@ namespace Ui {
 class Newusr;
 }
 
-// The setup window, where the player names the configuration files. The
-// object also holds the process's target list, which outlives its window.
+// The setup window, where the player names the configuration files. It
+// shows the process's target list under its own name, but the list belongs
+// to the program and outlives the window.
 // A plain window rather than a dialog: Enter and Escape press nothing here.
-class Newusr final : public QWidget, public OneInstance<Newusr> {
+class Newusr final : public SecondaryWindow<QWidget> {
     Q_OBJECT
-    friend class OneInstance<Newusr>;
 
 public:
-
+    explicit Newusr(core::TargetList& targets);
     ~Newusr() override;
 
     // Filled once by the start-up load; read when binds are appended and
     // when the targets are synchronised on leaving.
-    core::TargetList targets;
+    core::TargetList& targets;
 
     // Shows the window, not modal, with the keyboard focus. Fills the boxes
     // from the settings file when the window is not built (first showing, or
     // after the title-bar close); after Cancel the edits are still there.
     void showWindow();
 
+private:
     // Fills the seven boxes from the settings file.
     void load();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private slots:
-    void on_Command8_clicked();
-    void on_Command9_clicked();
-
-private:
-    Newusr();
+    void storeAndRestart();
 
     std::array<QLineEdit*, core::TargetList::kSlotCount> boxes() const;
     void browseInto(QLineEdit* box);
     void restart();
 
     std::unique_ptr<Ui::Newusr> ui;
-    bool built_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program.h"
 #include "ui/info/frmabout.h"
 #include "ui/info/frmhlp.h"
 #include "ui/mainwindow/quillet.h"
@@ -13,22 +14,15 @@
 #include <QTimer>
 #include <QtTest>
 
-// A home of its own for the settings file and the backups, so tests never
-// touch the player's; and the program's windows, destroyed after each test.
-class ProgramFixture {
+// The program as main() makes it, with its windows torn down as main()
+// tears them down; and a home of its own for the settings file and the
+// backups, so tests never touch the player's.
+class ProgramFixture : public app::Program {
 public:
     ProgramFixture()
     {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    }
-
-    ~ProgramFixture()
-    {
-        quillet::destroyInstance();
-        Newusr::destroyInstance();
-        frmhlp::destroyInstance();
-        frmAbout::destroyInstance();
     }
 
     QString settingsFile() const { return home.filePath(QStringLiteral("config/quillet/dims.dll")); }
@@ -50,9 +44,9 @@ public:
 
     // The main window with its start-up load held back, so a test sets the
     // target list itself.
-    static quillet& mainWindowWithoutLoad()
+    quillet& mainWindowWithoutLoad()
     {
-        quillet& window = quillet::instance();
+        quillet& window = mainWindow();
         window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         return window;
     }

@@ -1,0 +1,67 @@
+#include "app/program.h"
+
+#include "app/leaving.h"
+#include "app/target_loading.h"
+#include "ui/info/frmabout.h"
+#include "ui/info/frmhlp.h"
+#include "ui/look/application_icon.h"
+#include "ui/mainwindow/quillet.h"
+#include "ui/setup/newusr.h"
+
+#include <QApplication>
+
+namespace app {
+
+Program::Program()
+{
+    // Every window takes the application's icon when it is made, and the
+    // About window copies it into its picture.
+    QApplication::setWindowIcon(applicationIcon());
+    // Lets Wayland desktops match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_APP_ID));
+}
+
+Program::~Program()
+{
+    main_.reset();
+    setup_.reset();
+    help_.reset();
+    about_.reset();
+}
+
+quillet& Program::mainWindow()
+{
+    if (main_)
+        return *main_;
+    main_ = std::make_unique<quillet>(targets);
+    quillet* window = main_.get();
+    QObject::connect(window, &quillet::startupLoadDue, window, [this] { loadTargetList(*this); });
+    QObject::connect(window, &quillet::optionsRequested, window, [this] { setupWindow().showWindow(); });
+    QObject::connect(window, &quillet::aboutRequested, window, [this] { aboutWindow().showWindow(); });
+    QObject::connect(window, &quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });
+    QObject::connect(window, &quillet::leaving, window, [this, window] { synchroniseTargets(targets, window); });
+    return *window;
+}
+
+Newusr& Program::setupWindow()
+{
+    if (!setup_)
+        setup_ = std::make_unique<Newusr>(targets);
+    return *setup_;
+}
+
+frmhlp& Program::helpWindow()
+{
+    if (!help_)
+        help_ = std::make_unique<frmhlp>();
+    return *help_;
+}
+
+frmAbout& Program::aboutWindow()
+{
+    if (!about_)
+        about_ = std::make_unique<frmAbout>();
+    return *about_;
+}
+
+} // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/settings/target_list.h"
+
+#include <memory>
+
+class quillet;
+class Newusr;
+class frmhlp;
+class frmAbout;
+
+namespace app {
+
+// The running program: the process's target list and its four windows, each
+// made on first use and kept until the program goes. Made once, after the
+// QApplication; its end is the program's teardown, so the windows go before
+// QApplication does.
+class Program {
+public:
+    // Presents the program to the desktop (the windows' icon, the desktop
+    // entry it belongs to) before any window is made.
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Filled once by the start-up load; the windows refer to it.
+    core::TargetList targets;
+
+    quillet& mainWindow();
+    Newusr& setupWindow();
+    frmhlp& helpWindow();
+    frmAbout& aboutWindow();
+
+private:
+    std::unique_ptr<quillet> main_;
+    std::unique_ptr<Newusr> setup_;
+    std::unique_ptr<frmhlp> help_;
+    std::unique_ptr<frmAbout> about_;
+};
+
+} // namespace app
