@@ -93,7 +93,8 @@ void FrmAboutTest::opensWithTitleAndVersion()
     QVERIFY(about().isVisible());
     QCOMPARE(about().windowTitle(), QStringLiteral("About Project1"));
     QCOMPARE(control<QLabel>("lblTitle")->text(), QStringLiteral("Project1"));
-    QCOMPARE(control<QLabel>("lblVersion")->text(), QStringLiteral("Version 1.5.0"));
+    // The version the build sets, not a copy of it.
+    QCOMPARE(control<QLabel>("lblVersion")->text(), QStringLiteral("Version " QUILLET_PROJECT_VERSION));
     QCOMPARE(control<QLabel>("lblDescription")->text(), QStringLiteral("Thie application is designed for SOF2 ONLY."));
     QCOMPARE(control<QLabel>("lblDisclaimer")->text(),
              QStringLiteral("Warning: This program was written by the Quillet team. Do no copy, Use this program in "
