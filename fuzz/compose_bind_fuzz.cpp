@@ -1,5 +1,5 @@
 // Any run of selections, in range or not, with any texts: composing never
-// throws, the line is always "bind " and the three pieces, and a group with
+// throws, the line always begins with "bind " and the key, and a group with
 // nothing (valid) selected keeps the piece the previous bind left.
 
 #include "core/composer/bind_composer.h"
@@ -55,20 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         selection.message = input.ConsumeRandomLengthString(512);
 
         const std::string keyBefore = composer.keypart();
-        const std::string kindBefore = composer.typpart();
-        const std::string tailBefore = composer.tailpart();
+        const std::string lineBefore = composer.compose(core::Selection{});
+        const std::string line = composer.compose(selection);
 
-        const std::string& line = composer.compose(selection);
-
-        require(&line == &composer.lastbind(), "compose answers something other than lastbind");
-        require(line == std::string(core::kBindPrefix) + composer.keypart() + composer.typpart() + composer.tailpart(),
-                "lastbind is not \"bind \" + keypart + typpart + tailpart");
+        const std::string prefix(core::kBindPrefix);
+        require(line.compare(0, prefix.size(), prefix) == 0, "the line does not begin with \"bind \"");
+        require(line.compare(0, prefix.size() + composer.keypart().size(), prefix + composer.keypart()) == 0,
+                "the key is not right after \"bind \"");
+        require(composer.compose(core::Selection{}) == line, "a bind with nothing selected changed the line");
         if (!inRange(selection.key, core::kKeyTable.size()))
             require(composer.keypart() == keyBefore, "an unselected key changed keypart");
-        if (!inRange(selection.kind, core::kKindTable.size())) {
-            require(composer.typpart() == kindBefore, "an unselected kind changed typpart");
-            require(composer.tailpart() == tailBefore, "an unselected kind changed tailpart");
-        }
+        if (!inRange(selection.kind, core::kKindTable.size()))
+            require(line.substr(prefix.size() + composer.keypart().size())
+                        == lineBefore.substr(prefix.size() + keyBefore.size()),
+                    "an unselected kind changed the kind or the tail");
     }
     return 0;
 }

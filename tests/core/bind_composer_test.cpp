@@ -56,7 +56,6 @@ TEST_P(ComposeBind, GivesTheLine)
     for (const Click& click : GetParam().clicks)
         line = composer.compose(click.selection());
     EXPECT_EQ(line, GetParam().expected);
-    EXPECT_EQ(composer.lastbind(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,21 +90,5 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Option15", "Typ_sayteam", "", "", "hi ^1 \xE9t\xE9 #h "}},
                     "bind KP_Plus Say_Team hi ^1 \xE9t\xE9 #h "}),
     [](const ::testing::TestParamInfo<ComposeCase>& info) { return std::string(info.param.name); });
-
-TEST(BindComposer, KeepsThePiecesOfTheLine)
-{
-    core::BindComposer composer;
-    EXPECT_EQ(composer.lastbind(), "");
-    composer.compose(Click{"Option17", "Typ_name", "", "F1", "Fred"}.selection());
-    EXPECT_EQ(composer.keypart(), "F1");
-    EXPECT_EQ(composer.typpart(), " Name");
-    EXPECT_EQ(composer.tailpart(), " Fred");
-
-    composer.compose(Click{"", "Typ_vsayteam", "Option19", "", ""}.selection());
-    EXPECT_EQ(composer.keypart(), "F1");
-    EXPECT_EQ(composer.typpart(), " VSay_Team");
-    EXPECT_EQ(composer.tailpart(), " Cover_Me");
-    EXPECT_EQ(composer.lastbind(), "bind F1 VSay_Team Cover_Me");
-}
 
 } // namespace

@@ -20,12 +20,11 @@ struct Selection {
 // the piece of the previous bind, so the pieces live as long as the composer.
 class BindComposer {
 public:
+    // The line, kept until the next compose.
     const std::string& compose(const Selection& selection);
 
+    // The key of the line last composed.
     const std::string& keypart() const { return keypart_; }
-    const std::string& typpart() const { return typpart_; }
-    const std::string& tailpart() const { return tailpart_; }
-    const std::string& lastbind() const { return lastbind_; }
 
 private:
     std::string keypart_;
