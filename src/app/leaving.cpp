@@ -32,8 +32,9 @@ void synchroniseTargets(const core::TargetList& targets, QWidget* parent)
     const platform::FileErrors failures = copyFirstOverOthers(targets);
     if (failures.empty())
         return;
-    tell(parent, QCoreApplication::translate("app", "Not every configuration file could be made a copy of %1:\n%2")
-                     .arg(platform::fromNativePath(targets.addrs), failureList(failures)));
+    player::tell(parent,
+                 QCoreApplication::translate("app", "Not every configuration file could be made a copy of %1:\n%2")
+                     .arg(platform::fromNativePath(targets.addrs), player::failureList(failures)));
 }
 
 } // namespace app

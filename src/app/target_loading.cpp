@@ -12,16 +12,17 @@ namespace app {
 
 void loadTargetList(Program& program)
 {
-    const core::SettingsRead stored = readStoredTargets();
+    const core::SettingsRead stored = core::readStoredTargets();
     program.targets = stored.targets;
     if (!program.targets.addrs.empty())
         return;
     Newusr& setup = program.setupWindow();
     setup.showWindow();
     if (stored.error)
-        tell(&setup,
-             QCoreApplication::translate("app", "Your list of configuration files could not be read from %1: %2")
-                 .arg(platform::fromNativePath(stored.error->path), QString::fromStdString(stored.error->reason)));
+        player::tell(&setup,
+                     QCoreApplication::translate("app", "Your list of configuration files could not be read from %1: %2")
+                         .arg(platform::fromNativePath(stored.error->path),
+                              QString::fromStdString(stored.error->reason)));
 }
 
 } // namespace app

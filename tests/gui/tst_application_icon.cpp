@@ -27,7 +27,7 @@ void ApplicationIconTest::holdsEveryRenderedSize_data()
 void ApplicationIconTest::holdsEveryRenderedSize()
 {
     QFETCH(int, side);
-    const QIcon icon = app::applicationIcon();
+    const QIcon icon = applicationIcon();
     QVERIFY(icon.availableSizes().contains(QSize(side, side)));
 
     const QImage image = icon.pixmap(side, side).toImage();
@@ -42,7 +42,7 @@ void ApplicationIconTest::windowsAndAboutPictureShowTheApplicationIcon()
     // Only the program's own start-up may give the windows their icon.
     QVERIFY(QApplication::windowIcon().isNull());
     ProgramFixture program;
-    const QImage expected = app::applicationIcon().pixmap(32, 32).toImage();
+    const QImage expected = applicationIcon().pixmap(32, 32).toImage();
 
     const auto shown = [](const QWidget& window) { return window.windowIcon().pixmap(32, 32).toImage(); };
     QCOMPARE(shown(program.mainWindowWithoutLoad()), expected);

@@ -2,7 +2,7 @@
 
 #include "core/settings/user_folders.h"
 
-namespace app {
+namespace core {
 namespace {
 
 platform::FileError noHomeFolder()
@@ -32,4 +32,4 @@ std::optional<platform::FileError> storeTargets(const core::TargetList& targets)
     return core::writeSettingsFile(location->file, targets);
 }
 
-} // namespace app
+} // namespace core

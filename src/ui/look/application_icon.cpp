@@ -1,7 +1,5 @@
 #include "ui/look/application_icon.h"
 
-namespace app {
-
 QIcon applicationIcon()
 {
     // The sizes rendered from the icon's drawing at build time; Qt picks the
@@ -11,5 +9,3 @@ QIcon applicationIcon()
         icon.addFile(QStringLiteral(":/icons/quillet-%1.png").arg(size), QSize(size, size));
     return icon;
 }
-
-} // namespace app

@@ -149,7 +149,7 @@ void quillet::createBind()
     ui->Text2->setText(platform::fromGameText(line));
     showCurrentBinding(*ui->CurrentBinding, composer_.keypart(), targets_.addrs);
 
-    if (app::ask(this, tr("Are you want to continue?")))
+    if (player::ask(this, tr("Are you want to continue?")))
         appendToTargets(line);
 }
 
@@ -160,7 +160,7 @@ void quillet::appendToTargets(const std::string& line)
         return;
 
     if (!targets_.addrs.empty()) {
-        app::tell(this, tr("The bind was not added to these files:\n%1").arg(app::failureList(failures)));
+        player::tell(this, tr("The bind was not added to these files:\n%1").arg(player::failureList(failures)));
         return;
     }
     // An empty first slot is no file the player named: say what to do instead.
@@ -170,13 +170,13 @@ void quillet::appendToTargets(const std::string& line)
     QString text = tr("No configuration file is named yet.\n"
                       "Name your sof2mp.cfg under File > Options, then create the bind again.");
     if (!failures.empty())
-        text += tr("\n\nThe bind was not added to these files either:\n%1").arg(app::failureList(failures));
-    app::tell(this, text);
+        text += tr("\n\nThe bind was not added to these files either:\n%1").arg(player::failureList(failures));
+    player::tell(this, text);
 }
 
 void quillet::exitAfterAsking()
 {
-    if (!app::ask(this, tr("Are you sure you want to exit?")))
+    if (!player::ask(this, tr("Are you sure you want to exit?")))
         return;
     leaveOnce();
     platform::services().exit->exitNow();

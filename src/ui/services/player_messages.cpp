@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-namespace app {
+namespace player {
 
 void tell(QWidget* parent, const QString& text)
 {
@@ -30,4 +30,4 @@ QString failureList(const platform::FileErrors& failures)
     return lines.join(QLatin1Char('\n'));
 }
 
-} // namespace app
+} // namespace player

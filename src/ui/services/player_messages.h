@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace app {
+namespace player {
 
 // A notice with an OK button, titled as every message box of the program.
 void tell(QWidget* parent, const QString& text);
@@ -17,4 +17,4 @@ bool ask(QWidget* parent, const QString& question);
 // One line per failure, "path: reason", for a message to the player.
 QString failureList(const platform::FileErrors& failures);
 
-} // namespace app
+} // namespace player

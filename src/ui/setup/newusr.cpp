@@ -58,7 +58,7 @@ void Newusr::showWindow()
 
 void Newusr::load()
 {
-    const core::TargetList::Texts stored = app::readStoredTargets().targets.texts();
+    const core::TargetList::Texts stored = core::readStoredTargets().targets.texts();
     const auto texts = boxes();
     for (std::size_t box = 0; box < texts.size(); ++box)
         texts[box]->setText(platform::fromNativePath(stored[box]));
@@ -75,7 +75,7 @@ void Newusr::browseInto(QLineEdit* box)
 void Newusr::storeAndRestart()
 {
     if (ui->Text1->text().isEmpty()) {
-        app::tell(this, tr("You must spesific at least 1 sof2mp.cfg file!"));
+        player::tell(this, tr("You must spesific at least 1 sof2mp.cfg file!"));
         return;
     }
     hide();
@@ -84,13 +84,13 @@ void Newusr::storeAndRestart()
     const auto texts = boxes();
     for (std::size_t box = 0; box < texts.size(); ++box)
         edited[box] = platform::toNativePath(texts[box]->text());
-    if (const auto failure = app::storeTargets(core::TargetList::fromTexts(edited))) {
+    if (const auto failure = core::storeTargets(core::TargetList::fromTexts(edited))) {
         showWindow();
-        app::tell(this, tr("The list of files could not be saved to %1: %2\nNothing was changed.")
+        player::tell(this, tr("The list of files could not be saved to %1: %2\nNothing was changed.")
                        .arg(platform::fromNativePath(failure->path), QString::fromStdString(failure->reason)));
         return;
     }
-    app::tell(this, tr("You must Restart the program for settings take effect, For restart press ok"));
+    player::tell(this, tr("You must Restart the program for settings take effect, For restart press ok"));
     restart();
 }
 
@@ -99,7 +99,7 @@ void Newusr::restart()
     const QString program = QCoreApplication::applicationDirPath() + QLatin1String(kProgramFile);
     if (!platform::services().launcher->startDetached(program, platform::ProgramLauncher::WindowState::Minimised)) {
         // The list is saved; ending now would leave the player with no program at all.
-        app::tell(this, tr("Quillet could not be started again from %1.\n"
+        player::tell(this, tr("Quillet could not be started again from %1.\n"
                       "Your files are saved: please start Quillet again yourself to use them.")
                        .arg(program));
         return;
