@@ -63,6 +63,10 @@ quillet::quillet() : ui(std::make_unique<Ui::quillet>()), Timer1(new QTimer(this
     // Named before setupUi so its timeout reaches on_Timer1_timeout.
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
+    // Set before the controls are made, so each is laid out once, in this
+    // font. The widest option caption, "KeyPad - Home", fits its button from
+    // here down.
+    setFont(platform::windowFont(7.75));
     ui->setupUi(this);
 
     keyOptions_ = optionsOf(this, core::kKeyTable);
@@ -85,8 +89,6 @@ quillet::~quillet() = default;
 
 void quillet::applyLook()
 {
-    // The widest option caption, "KeyPad - Home", fits its button from here down.
-    setFont(platform::windowFont(7.75));
     ui->Label1->setFont(platform::windowFont(12, true));
     ui->Text2->setFont(platform::windowFont(13.5, true));
     ui->Text3->setFont(platform::windowFont(12, true));
