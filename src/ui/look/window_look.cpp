@@ -54,6 +54,11 @@ void paintBlue(QWidget* widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, kWindowBlue);
     widget->setPalette(palette);
+    fillWithWindowColour(widget);
+}
+
+void fillWithWindowColour(QWidget* widget)
+{
     // Buttons fill with the Button role; an option button must show the blue.
     widget->setBackgroundRole(QPalette::Window);
     widget->setAutoFillBackground(true);

@@ -93,11 +93,13 @@ void quillet::applyLook()
     ui->Text2->setFont(platform::windowFont(13.5, true));
     ui->Text3->setFont(platform::windowFont(12, true));
 
+    // One palette for the client area, passed down to every control once;
+    // the frames and option buttons only fill with its blue.
     platform::paintBlue(ui->clientArea);
     for (QGroupBox* frame : ui->clientArea->findChildren<QGroupBox*>())
-        platform::paintBlue(frame);
+        platform::fillWithWindowColour(frame);
     for (QRadioButton* option : ui->clientArea->findChildren<QRadioButton*>())
-        platform::paintBlue(option);
+        platform::fillWithWindowColour(option);
     platform::paintSilverRed(ui->Text2);
     platform::paintSilverRed(ui->Text3);
     // The note on what a key already does is read on the blue, not a caption.
