@@ -1,5 +1,9 @@
 #include "ui/look/application_icon.h"
 
+#include "ui/look/built_picture.h"
+
+#include <QPixmap>
+
 namespace app {
 
 QIcon applicationIcon()
@@ -8,7 +12,7 @@ QIcon applicationIcon()
     // nearest and scales only when none fits.
     QIcon icon;
     for (const int size : {16, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/quillet-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(builtPicture(QStringLiteral(":/icons/quillet-%1.pixels").arg(size))));
     return icon;
 }
 
