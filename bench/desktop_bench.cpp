@@ -196,10 +196,10 @@ int main(int argc, char* argv[])
         const double idle = medianOf(ours, &Figures::idleCpuMs);
         const double idleFloor = medianOf(floor, &Figures::idleCpuMs);
         std::printf("\n");
-        bench::report("start to mapped window", start, startFloor, "ms", "bare window, median", "ratio <= 1.15",
-                      start <= 1.15 * startFloor);
-        bench::report("resident memory at 2 s", memory, memoryFloor, "MB", "bare window, median", "ratio <= 1.15",
-                      memory <= 1.15 * memoryFloor);
+        bench::report("start to mapped window", start, startFloor, "ms", "bare window, median", "ratio <= 1.10",
+                      start <= 1.10 * startFloor);
+        bench::report("resident memory at 2 s", memory, memoryFloor, "MB", "bare window, median", "ratio <= 1.10",
+                      memory <= 1.10 * memoryFloor);
         bench::report("CPU over 5 idle seconds", idle, idleFloor, "ms", "bare window, median",
                       "no more than the bare window", idle <= idleFloor);
     } catch (const std::exception& error) {

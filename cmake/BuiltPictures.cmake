@@ -9,6 +9,8 @@ function(quillet_add_built_pictures name)
     PREFIX ${arg_PREFIX}
     BASE ${arg_BASE}
     FILES ${arg_FILES}
+    # Ready pixels are shown where they lie in the program, not unpacked.
+    OPTIONS --no-compress
     OUTPUT_TARGETS resource_targets)
   add_dependencies(quillet_ui ${arg_MADE_BY})
   if(resource_targets)

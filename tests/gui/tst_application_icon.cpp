@@ -35,6 +35,12 @@ void ApplicationIconTest::holdsEveryRenderedSize()
     // A real drawing: the rounded tile leaves the corner clear and fills the middle.
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
+
+    // Compiled in as ready pixels, it is the rendered picture to the pixel.
+    const QImage rendered(QStringLiteral(QUILLET_RENDERED_ICON_DIR "/quillet-%1.png").arg(side));
+    QVERIFY(!rendered.isNull());
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void ApplicationIconTest::windowsAndAboutPictureShowTheApplicationIcon()

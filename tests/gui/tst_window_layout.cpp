@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +186,8 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void boxesLookAsDesigned();
+    void windowFontIsTheOneTheWantedFamiliesGive_data();
+    void windowFontIsTheOneTheWantedFamiliesGive();
 
 private:
     QWidget& window(const QByteArray& name)
@@ -372,6 +375,35 @@ void WindowLayoutTest::boxesLookAsDesigned()
     }
     for (auto* button : setup.findChildren<QPushButton*>())
         QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
+}
+
+void WindowLayoutTest::windowFontIsTheOneTheWantedFamiliesGive_data()
+{
+    QTest::addColumn<qreal>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("main window") << 7.75 << false;
+    QTest::newRow("setup window") << 8.0 << false;
+    QTest::newRow("setup boxes") << 9.75 << true;
+    QTest::newRow("titles and message box") << 12.0 << true;
+    QTest::newRow("bind preview") << 13.5 << true;
+}
+
+// The windows ask only for the wanted families the system has; what shows is
+// what asking for all of them, in order, gives.
+void WindowLayoutTest::windowFontIsTheOneTheWantedFamiliesGive()
+{
+    QFETCH(qreal, pointSize);
+    QFETCH(bool, bold);
+    QFont wanted;
+    wanted.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    wanted.setPointSizeF(pointSize);
+    wanted.setBold(bold);
+
+    const QFontInfo shown(platform::windowFont(pointSize, bold));
+    const QFontInfo expected(wanted);
+    QCOMPARE(shown.family(), expected.family());
+    QCOMPARE(shown.styleName(), expected.styleName());
+    QCOMPARE(shown.pixelSize(), expected.pixelSize());
 }
 
 QTEST_MAIN(WindowLayoutTest)

@@ -1,7 +1,9 @@
 // Draws the help icon's pictures: a dark question mark on a light grey,
-// button-like square, and its lit variant. The build compiles the PNG pair
-// into the program and ships the JPEG pair beside it, so both come from this
-// one drawing.
+// button-like square, and its lit variant. The build compiles the built-in
+// pair into the program as ready pixels and ships the JPEG pair beside it, so
+// both come from this one drawing.
+#include "pixel_file_writer.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -68,7 +70,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = application.arguments();
     if (arguments.size() != 3) {
         QTextStream(stderr) << "usage: " << arguments.value(0)
-                            << " <folder for the built-in PNGs> <program folder for hlp.jpg and hlp1.jpg>\n";
+                            << " <folder for the built-in pictures> <program folder for hlp.jpg and hlp1.jpg>\n";
         return 2;
     }
     const QDir builtInFolder(arguments.at(1));
@@ -78,8 +80,8 @@ int main(int argc, char* argv[])
 
     const QImage normal = drawHelpIcon(false);
     const QImage lit = drawHelpIcon(true);
-    const bool saved = save(normal, builtInFolder.filePath(QStringLiteral("help-icon.png")), "PNG")
-        && save(lit, builtInFolder.filePath(QStringLiteral("help-icon-lit.png")), "PNG")
+    const bool saved = writePixelFile(normal, builtInFolder.filePath(QStringLiteral("help-icon.pixels")))
+        && writePixelFile(lit, builtInFolder.filePath(QStringLiteral("help-icon-lit.pixels")))
         && save(normal, programFolder.filePath(QStringLiteral("hlp.jpg")), "JPEG")
         && save(lit, programFolder.filePath(QStringLiteral("hlp1.jpg")), "JPEG");
     return saved ? 0 : 1;

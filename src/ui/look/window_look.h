@@ -21,6 +21,10 @@ QFont windowFont(qreal pointSize, bool bold = false);
 // Window, frame or option button on the pure blue background.
 void paintBlue(QWidget* widget);
 
+// A control inside a widget painted blue: fills its background with the blue
+// it inherits.
+void fillWithWindowColour(QWidget* widget);
+
 // Text box in silver with red text.
 void paintSilverRed(QWidget* widget);
 

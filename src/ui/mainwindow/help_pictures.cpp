@@ -1,5 +1,7 @@
 #include "ui/mainwindow/help_pictures.h"
 
+#include "ui/look/built_picture.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -26,12 +28,12 @@ QPixmap HelpPictures::highlight() const
 
 QPixmap HelpPictures::builtIn()
 {
-    return QPixmap(QStringLiteral(":/help/help-icon.png"));
+    return QPixmap::fromImage(builtPicture(QStringLiteral(":/help/help-icon.pixels")));
 }
 
 QPixmap HelpPictures::builtInLit()
 {
-    return QPixmap(QStringLiteral(":/help/help-icon-lit.png"));
+    return QPixmap::fromImage(builtPicture(QStringLiteral(":/help/help-icon-lit.pixels")));
 }
 
 QPixmap HelpPictures::readOr(const QString& fileName, const QPixmap& fallback) const

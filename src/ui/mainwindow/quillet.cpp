@@ -60,6 +60,10 @@ quillet::quillet(const core::TargetList& targets)
 {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
+    // Set before the controls are made, so each is laid out once, in this
+    // font. The widest option caption, "KeyPad - Home", fits its button from
+    // here down.
+    setFont(platform::windowFont(7.75));
     ui->setupUi(this);
 
     keyOptions_ = optionsOf(this, core::kKeyTable);
@@ -87,17 +91,17 @@ quillet::~quillet() = default;
 
 void quillet::applyLook()
 {
-    // The widest option caption, "KeyPad - Home", fits its button from here down.
-    setFont(platform::windowFont(7.75));
     ui->Label1->setFont(platform::windowFont(12, true));
     ui->Text2->setFont(platform::windowFont(13.5, true));
     ui->Text3->setFont(platform::windowFont(12, true));
 
+    // One palette for the client area, passed down to every control once;
+    // the frames and option buttons only fill with its blue.
     platform::paintBlue(ui->clientArea);
     for (QGroupBox* frame : ui->clientArea->findChildren<QGroupBox*>())
-        platform::paintBlue(frame);
+        platform::fillWithWindowColour(frame);
     for (QRadioButton* option : ui->clientArea->findChildren<QRadioButton*>())
-        platform::paintBlue(option);
+        platform::fillWithWindowColour(option);
     platform::paintSilverRed(ui->Text2);
     platform::paintSilverRed(ui->Text3);
     // The note on what a key already does is read on the blue, not a caption.
