@@ -12,16 +12,36 @@ namespace {
 
 using core::Selection;
 
-// The row of the option named `objectName`; none for an empty name.
-template <typename Table>
-std::optional<std::size_t> row(const Table& table, std::string_view objectName)
+// The row whose token, without its leading space, is `word`; none for an
+// empty word. "Other" is the free key name.
+template <typename Table, typename TokenOf>
+std::optional<std::size_t> row(const Table& table, std::string_view word, TokenOf tokenOf)
 {
-    if (objectName.empty())
+    if (word.empty())
         return std::nullopt;
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [&](const auto& option) { return option.objectName == objectName; });
-    EXPECT_NE(found, table.end()) << objectName;
+    const auto found = std::find_if(table.begin(), table.end(), [&](const auto& option) {
+        std::string_view token = tokenOf(option);
+        if (!token.empty() && token.front() == ' ')
+            token.remove_prefix(1);
+        return token == word;
+    });
+    EXPECT_NE(found, table.end()) << word;
     return static_cast<std::size_t>(found - table.begin());
+}
+
+std::string_view keyToken(const core::KeyOption& key)
+{
+    return key.fromText1 ? "Other" : key.token;
+}
+
+std::string_view kindToken(const core::KindOption& kind)
+{
+    return kind.token;
+}
+
+std::string_view soundToken(std::string_view sound)
+{
+    return sound;
 }
 
 struct Click {
@@ -33,7 +53,8 @@ struct Click {
 
     Selection selection() const
     {
-        return Selection{row(core::kKeyTable, key), row(core::kKindTable, kind), row(core::kSoundTable, sound),
+        return Selection{row(core::kKeyTable, key, keyToken), row(core::kKindTable, kind, kindToken),
+                         row(core::kSoundTable, sound, soundToken),
                          text1, text3};
     }
 };
@@ -61,33 +82,33 @@ TEST_P(ComposeBind, GivesTheLine)
 INSTANTIATE_TEST_SUITE_P(
     Lines, ComposeBind,
     ::testing::Values(
-        ComposeCase{"KeyKindMessage", {{"Option7", "Typ_say", "", "", "hi"}}, "bind KP_Home Say hi"},
+        ComposeCase{"KeyKindMessage", {{"KP_Home", "Say", "", "", "hi"}}, "bind KP_Home Say hi"},
         ComposeCase{"SoundIgnoresMessage",
-                    {{"Option13", "Typ_vsayteam", "Option24", "", "ignored"}},
+                    {{"KP_rightarrow", "VSay_Team", "Clear", "", "ignored"}},
                     "bind KP_rightarrow VSay_Team Clear"},
-        ComposeCase{"EmptyMessageEndsInOneSpace", {{"Option28", "Typ_sayteam", "", "", ""}}, "bind Home Say_Team "},
-        ComposeCase{"EmptyFreeKeyName", {{"Option17", "Typ_name", "", "", "Fred"}}, "bind  Name Fred"},
-        ComposeCase{"FreeKeyNameUnchanged", {{"Option17", "Typ_say", "", " MOUSE3 ", "x"}}, "bind  MOUSE3  Say x"},
-        ComposeCase{"FreeKeyNameIgnoredForListedKey", {{"Option29", "Typ_say", "", "MOUSE3", "x"}}, "bind Del Say x"},
-        ComposeCase{"SoundSpelledAsTheGameDoes", {{"Option8", "Typ_vsayteam", "Option22", "", ""}},
+        ComposeCase{"EmptyMessageEndsInOneSpace", {{"Home", "Say_Team", "", "", ""}}, "bind Home Say_Team "},
+        ComposeCase{"EmptyFreeKeyName", {{"Other", "Name", "", "", "Fred"}}, "bind  Name Fred"},
+        ComposeCase{"FreeKeyNameUnchanged", {{"Other", "Say", "", " MOUSE3 ", "x"}}, "bind  MOUSE3  Say x"},
+        ComposeCase{"FreeKeyNameIgnoredForListedKey", {{"Del", "Say", "", "MOUSE3", "x"}}, "bind Del Say x"},
+        ComposeCase{"SoundSpelledAsTheGameDoes", {{"KP_End", "VSay_Team", "Waitting_Orders", "", ""}},
                     "bind KP_End VSay_Team Waitting_Orders"},
         ComposeCase{"SoundReadOnlyWhileVSayTeamSelected",
-                    {{"Option8", "Typ_vsayteam", "Option20", "", ""}, {"", "", "Option23", "", ""}},
+                    {{"KP_End", "VSay_Team", "Need_Backup", "", ""}, {"", "", "Be_Carefull", "", ""}},
                     "bind KP_End VSay_Team Need_Backup"},
-        ComposeCase{"NoTailYet", {{"Option7", "Typ_vsayteam", "", "", "hi"}}, "bind KP_Home VSay_Team"},
+        ComposeCase{"NoTailYet", {{"KP_Home", "VSay_Team", "", "", "hi"}}, "bind KP_Home VSay_Team"},
         ComposeCase{"TailCarriesOverToSoundlessVSayTeam",
-                    {{"Option7", "Typ_say", "", "", "hi"}, {"Option7", "Typ_vsayteam", "", "", "other"}},
+                    {{"KP_Home", "Say", "", "", "hi"}, {"KP_Home", "VSay_Team", "", "", "other"}},
                     "bind KP_Home VSay_Team hi"},
-        ComposeCase{"NoKeyYet", {{"", "Typ_say", "", "", "hi"}}, "bind  Say hi"},
+        ComposeCase{"NoKeyYet", {{"", "Say", "", "", "hi"}}, "bind  Say hi"},
         ComposeCase{"NothingSelected", {{"", "", "", "key", "text"}}, "bind "},
         ComposeCase{"KindAndTailCarryOverWithoutKind",
-                    {{"Option7", "Typ_say", "", "", "hi"}, {"Option16", "", "Option5", "", "changed"}},
+                    {{"KP_Home", "Say", "", "", "hi"}, {"KP_Enter", "", "Affirmative", "", "changed"}},
                     "bind KP_Enter Say hi"},
         ComposeCase{"MessageReplacesSound",
-                    {{"Option7", "Typ_vsayteam", "Option5", "", ""}, {"Option7", "Typ_name", "Option5", "", "Fred"}},
+                    {{"KP_Home", "VSay_Team", "Affirmative", "", ""}, {"KP_Home", "Name", "Affirmative", "", "Fred"}},
                     "bind KP_Home Name Fred"},
         ComposeCase{"MessageBytesUnchanged",
-                    {{"Option15", "Typ_sayteam", "", "", "hi ^1 \xE9t\xE9 #h "}},
+                    {{"KP_Plus", "Say_Team", "", "", "hi ^1 \xE9t\xE9 #h "}},
                     "bind KP_Plus Say_Team hi ^1 \xE9t\xE9 #h "}),
     [](const ::testing::TestParamInfo<ComposeCase>& info) { return std::string(info.param.name); });
 

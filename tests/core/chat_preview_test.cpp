@@ -88,9 +88,9 @@ TEST(ChatRunsTokens, EveryTokenButtonsTokenBecomesANamedPlaceholder)
 {
     for (const core::ChatToken& token : core::kChatTokenTable) {
         const std::vector<ChatRun> runs = core::chatRuns(token.token);
-        ASSERT_EQ(runs.size(), 3u) << token.caption;
-        EXPECT_TRUE(runs[1].placeholder) << token.caption;
-        EXPECT_FALSE(runs[1].text.empty()) << token.caption;
+        ASSERT_EQ(runs.size(), 3u) << token.token;
+        EXPECT_TRUE(runs[1].placeholder) << token.token;
+        EXPECT_FALSE(runs[1].text.empty()) << token.token;
     }
 }
 
@@ -98,8 +98,8 @@ TEST(ChatRunsColours, EveryLabelsCodeGivesTheLabelsColour)
 {
     for (const core::ColourCode& entry : core::kColourTable) {
         const std::vector<ChatRun> runs = core::chatRuns(std::string(entry.code) + "x");
-        EXPECT_EQ(runs.back().colour, entry.colour) << entry.caption;
-        EXPECT_EQ(runs.back().text.back(), 'x') << entry.caption;
+        EXPECT_EQ(runs.back().colour, entry.labelColour) << entry.code;
+        EXPECT_EQ(runs.back().text.back(), 'x') << entry.code;
     }
 }
 

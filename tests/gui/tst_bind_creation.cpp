@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include <memory>
+#include <utility>
 
 using Answer = platform::MessageBoxes::Answer;
 using Buttons = platform::MessageBoxes::Buttons;
@@ -22,9 +23,13 @@ private slots:
     void cleanup();
 
     void soundGroupShowsExactlyWhileVSayTeamIsTheKind();
+    void everyOptionGivesItsToken_data();
+    void everyOptionGivesItsToken();
     void confirmedBindReachesEveryNamedTarget_data();
     void confirmedBindReachesEveryNamedTarget();
     void answeringNoWritesNothing();
+    void textTheGameCannotTakeIsRefusedNotLeftOut_data();
+    void textTheGameCannotTakeIsRefusedNotLeftOut();
     void bindBeforeAnyTargetIsNamedPointsToOptions();
     void unwritableTargetIsNamedAndTheOthersStillGetTheLine();
     void boxesDropPastedLineBreaksAndRefuseWhatTheGameCannotRead();
@@ -92,6 +97,56 @@ void BindCreationTest::soundGroupShowsExactlyWhileVSayTeamIsTheKind()
     click("Typ_vsayteam");
     QVERIFY(ProgramFixture::control<QRadioButton>(main(), "Option22")->isChecked());
     QVERIFY(ProgramFixture::control(main(), "Frame7")->isVisible());
+}
+
+void BindCreationTest::everyOptionGivesItsToken_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("sound");
+    QTest::addColumn<QString>("line");
+
+    const std::pair<const char*, const char*> keys[] = {
+        {"Option7", "KP_Home"},   {"Option6", "KP_leftarrow"},   {"Option8", "KP_End"},    {"Option9", "KP_uparrow"},
+        {"Option28", "Home"},     {"Option10", "KP_5"},          {"Option11", "KP_downarrow"},
+        {"Option12", "KP_PgUp"},  {"Option13", "KP_rightarrow"}, {"Option29", "Del"},       {"Option14", "KP_PgDn"},
+        {"Option15", "KP_Plus"},  {"Option16", "KP_Enter"},      {"Option27", "Ins"},       {"Option17", "F5"}};
+    for (const auto& [option, token] : keys)
+        QTest::addRow("%s", option) << QByteArray("Typ_say") << QByteArray(option) << QByteArray()
+                                    << QStringLiteral("bind %1 Say x").arg(QLatin1String(token));
+
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Typ_name", "Name"}, {"Typ_say", "Say"}, {"Typ_sayteam", "Say_Team"}};
+    for (const auto& [option, token] : kinds)
+        QTest::addRow("%s", option) << QByteArray(option) << QByteArray("Option7") << QByteArray()
+                                    << QStringLiteral("bind KP_Home %1 x").arg(QLatin1String(token));
+
+    const std::pair<const char*, const char*> sounds[] = {
+        {"Option5", "Affirmative"}, {"Option18", "Negative"},        {"Option19", "Cover_Me"},
+        {"Option20", "Need_Backup"}, {"Option21", "Advance"},        {"Option22", "Waitting_Orders"},
+        {"Option23", "Be_Carefull"}, {"Option24", "Clear"},          {"Option25", "Sniper"},
+        {"Option26", "Take_Cover"}};
+    for (const auto& [option, token] : sounds)
+        QTest::addRow("%s", option) << QByteArray("Typ_vsayteam") << QByteArray("Option7") << QByteArray(option)
+                                    << QStringLiteral("bind KP_Home VSay_Team %1").arg(QLatin1String(token));
+}
+
+void BindCreationTest::everyOptionGivesItsToken()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, sound);
+    QFETCH(QString, line);
+
+    QTest::keyClicks(box("Text3"), QStringLiteral("x"));
+    QTest::keyClicks(box("Text1"), QStringLiteral("F5"));
+    click(kind.constData());
+    click(key.constData());
+    if (!sound.isEmpty())
+        click(sound.constData());
+    fakes->messages.answer(Answer::No);
+    click("Command1");
+    QCOMPARE(box("Text2")->text(), line);
 }
 
 void BindCreationTest::confirmedBindReachesEveryNamedTarget_data()
@@ -163,6 +218,37 @@ void BindCreationTest::answeringNoWritesNothing()
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.addrs)), QByteArray("seta name x\r\n"));
     QVERIFY(!QFile::exists(QString::fromStdString(targets.fileb)));
     QCOMPARE(fakes->messages.shown.size(), 1);
+}
+
+void BindCreationTest::textTheGameCannotTakeIsRefusedNotLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("message beyond the game's characters") << QByteArray("Text3") << QStringLiteral("5\u20ac");
+    QTest::newRow("key name beyond the game's characters") << QByteArray("Text1") << QStringLiteral("\u65e5");
+}
+
+// A caller may take a box's validator away; Create Bind still never writes a
+// bind whose key or message went missing on the way to the game's bytes.
+void BindCreationTest::textTheGameCannotTakeIsRefusedNotLeftOut()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+
+    const core::TargetList targets = sevenTargets();
+    program->targets = targets;
+    click("Typ_say");
+    click("Option17");
+    box(name.constData())->setValidator(nullptr);
+    box(name.constData())->setText(text);
+    click("Command1");
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
+    QVERIFY2(fakes->messages.shown[0].text.startsWith(QStringLiteral("The bind was not created")),
+             qPrintable(fakes->messages.shown[0].text));
+    QVERIFY(box("Text2")->text().isEmpty());
+    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.addrs)), QByteArray("seta name x\r\n"));
 }
 
 void BindCreationTest::bindBeforeAnyTargetIsNamedPointsToOptions()

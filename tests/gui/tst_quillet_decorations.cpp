@@ -1,10 +1,12 @@
 // The colour labels, chat tokens and help icons as wired into the real main
-// window, and the help window they open.
+// window, and the help window they open. Colour codes and chat tokens both
+// add to the end of the message box.
 #include "fake_services.h"
 #include "help_window_checks.h"
 #include "program_fixture.h"
 #include "ui/mainwindow/help_pictures.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,10 +33,20 @@ private slots:
     void init();
     void cleanup();
 
-    void everyColourLabelAppendsItsCode();
-    void everyTokenButtonAppendsItsTokenAcrossBothPages();
+    void colourLabelAppendsItsCode_data();
+    void colourLabelAppendsItsCode();
+    void colourCodesAddUpWhateverTheKind_data();
+    void colourCodesAddUpWhateverTheKind();
+    void longMessagesAreCutAtTheBoxLimit_data();
+    void longMessagesAreCutAtTheBoxLimit();
+    void tokenButtonAppendsItsToken_data();
+    void tokenButtonAppendsItsToken();
+    void tokensAddUpAcrossBothPages();
+    void tokensWaitForAKindThatCarriesAMessage_data();
     void tokensWaitForAKindThatCarriesAMessage();
-    void tabOrderOfTheTokenFrame();
+    void pageButtonFlipsThePages();
+    void pageButtonGoesByItsCaption();
+    void tabOrderReachesThePageButtonBeforeTheSecondPage();
     void iconClickOpensHelpOnItsTopic_data();
     void iconClickOpensHelpOnItsTopic();
     void hoverLightsIconsAndOnlyBackgroundsReset();
@@ -50,6 +62,15 @@ private:
         return found;
     }
     QLineEdit* message() const { return control<QLineEdit>(QStringLiteral("Text3")); }
+    void click(const QString& name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void selectKind(const QString& kind) const
+    {
+        if (!kind.isEmpty())
+            control<QRadioButton>(kind)->setChecked(true);
+    }
+    // A click adds piece to an empty message, and to the end of a message
+    // whatever the caret.
+    void appendsAtTheEnd(const QString& name, const QString& piece) const;
 
     std::unique_ptr<ProgramFixture> program;
     std::unique_ptr<FakeServices> services;
@@ -73,44 +94,208 @@ void QuilletDecorationsTest::cleanup()
     services.reset();
 }
 
-void QuilletDecorationsTest::everyColourLabelAppendsItsCode()
+void QuilletDecorationsTest::appendsAtTheEnd(const QString& name, const QString& piece) const
 {
-    const QStringList labels{"Label2", "Label3", "Label4", "Label5", "Label7", "Label13",
-                             "Label12", "Label10", "Label8", "Label14", "Label15"};
-    for (const QString& label : labels)
-        QTest::mouseClick(control(label), Qt::LeftButton);
-    QCOMPARE(message()->text(), QStringLiteral(" ^1 ^j ^s ^b ^7 ^4 ^  ^a ^- ^e ^r"));
-    QCOMPARE(control(QStringLiteral("Label13"))->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    message()->clear();
+    click(name);
+    QCOMPARE(message()->text(), piece);
+
+    message()->setText(QStringLiteral("hi"));
+    message()->setCursorPosition(1);
+    click(name);
+    QCOMPARE(message()->text(), QStringLiteral("hi") + piece);
 }
 
-void QuilletDecorationsTest::everyTokenButtonAppendsItsTokenAcrossBothPages()
+void QuilletDecorationsTest::colourLabelAppendsItsCode_data()
 {
-    control<QRadioButton>(QStringLiteral("Typ_sayteam"))->setChecked(true);
-    for (int index = 2; index <= 9; ++index)
-        QTest::mouseClick(control(QStringLiteral("Command2_%1").arg(index)), Qt::LeftButton);
-    auto* page = control<QPushButton>(QStringLiteral("Command10"));
-    QTest::mouseClick(page, Qt::LeftButton);
-    QCOMPARE(page->text(), QStringLiteral("Back"));
-    QTest::mouseClick(control(QStringLiteral("Command2_10")), Qt::LeftButton);
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("code");
 
+    QTest::newRow("Red") << "Label2" << QColor(255, 0, 0) << " ^1";
+    QTest::newRow("Green") << "Label3" << QColor(0, 255, 0) << " ^j";
+    QTest::newRow("Yellow") << "Label4" << QColor(255, 255, 0) << " ^s";
+    QTest::newRow("Orange") << "Label5" << QColor(255, 128, 0) << " ^b";
+    QTest::newRow("White") << "Label7" << QColor(255, 255, 255) << " ^7";
+    QTest::newRow("Blue, darker than the background") << "Label13" << QColor(0, 0, 128) << " ^4";
+    QTest::newRow("Black ends in a space") << "Label12" << QColor(0, 0, 0) << " ^ ";
+    QTest::newRow("Teal") << "Label10" << QColor(0, 255, 255) << " ^a";
+    QTest::newRow("Gray") << "Label8" << QColor(192, 192, 192) << " ^-";
+    QTest::newRow("Pink") << "Label14" << QColor(255, 0, 255) << " ^e";
+    QTest::newRow("Purple") << "Label15" << QColor(128, 0, 128) << " ^r";
+}
+
+void QuilletDecorationsTest::colourLabelAppendsItsCode()
+{
+    QFETCH(QString, label);
+    QFETCH(QColor, colour);
+    QFETCH(QString, code);
+
+    auto* control = this->control<QLabel>(label);
+    QCOMPARE(control->palette().color(QPalette::WindowText), colour);
+    QVERIFY(!control->autoFillBackground());
+    appendsAtTheEnd(label, code);
+}
+
+void QuilletDecorationsTest::colourCodesAddUpWhateverTheKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no kind") << QString();
+    QTest::newRow("Name") << "Typ_name";
+    QTest::newRow("Say") << "Typ_say";
+    QTest::newRow("Say_Team") << "Typ_sayteam";
+}
+
+void QuilletDecorationsTest::colourCodesAddUpWhateverTheKind()
+{
+    QFETCH(QString, kind);
+    selectKind(kind);
+
+    message()->setText(QStringLiteral("hi"));
+    click(QStringLiteral("Label2"));
+    click(QStringLiteral("Label13"));
+    click(QStringLiteral("Label13"));
+    QCOMPARE(message()->text(), QStringLiteral("hi ^1 ^4 ^4"));
+}
+
+void QuilletDecorationsTest::longMessagesAreCutAtTheBoxLimit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("arrives");
+
+    QTest::newRow("colour at 129: whole") << QString() << "Label2" << 129 << " ^1";
+    QTest::newRow("colour at 130: two characters") << QString() << "Label2" << 130 << " ^";
+    QTest::newRow("colour at 131: the space only") << QString() << "Label2" << 131 << " ";
+    QTest::newRow("colour at 132: nothing") << QString() << "Label2" << 132 << "";
+    QTest::newRow("token at 128: whole") << "Typ_say" << "Command2_8" << 128 << " #f ";
+    QTest::newRow("token at 130: two characters") << "Typ_say" << "Command2_8" << 130 << " #";
+    QTest::newRow("token at 132: nothing") << "Typ_say" << "Command2_8" << 132 << "";
+}
+
+void QuilletDecorationsTest::longMessagesAreCutAtTheBoxLimit()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, control);
+    QFETCH(int, length);
+    QFETCH(QString, arrives);
+
+    selectKind(kind);
+    const QString text(length, QLatin1Char('x'));
+    message()->setText(text);
+    click(control);
+    QCOMPARE(message()->text(), text + arrives);
+}
+
+void QuilletDecorationsTest::tokenButtonAppendsItsToken_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("Health Stats") << "Typ_say" << 2 << " #h " << "Your Health Stats";
+    QTest::newRow("Armor Stats") << "Typ_say" << 3 << " #a " << "Your Armor Stats";
+    QTest::newRow("Target Name") << "Typ_say" << 4 << " #t " << "The name of who you killed";
+    QTest::newRow("Died By") << "Typ_say" << 5 << " #d " << "The name of who killed you";
+    QTest::newRow("Heath Stats (vis): capital B") << "Typ_say" << 6 << " #B " << "Your Health Stats (Visual)";
+    QTest::newRow("Armor Stats (vis): small b") << "Typ_say" << 7 << " #b " << "Your Armor Stats (Visual)";
+    QTest::newRow("Friend") << "Typ_say" << 8 << " #f " << "Closest mate to you";
+    QTest::newRow("Prim Weapon") << "Typ_say" << 9 << " #p " << "Your Primary Weapon";
+    QTest::newRow("Sec Weapon, second page") << "Typ_say" << 10 << " #s " << "Your Secondary Weapon";
+    QTest::newRow("with Name") << "Typ_name" << 4 << " #t " << "The name of who you killed";
+    QTest::newRow("with Say_Team") << "Typ_sayteam" << 4 << " #t " << "The name of who you killed";
+    QTest::newRow("second page with Name") << "Typ_name" << 10 << " #s " << "Your Secondary Weapon";
+}
+
+void QuilletDecorationsTest::tokenButtonAppendsItsToken()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, index);
+    QFETCH(QString, token);
+    QFETCH(QString, toolTip);
+
+    selectKind(kind);
+    if (index == 10)
+        click(QStringLiteral("Command10"));
+    const QString button = QStringLiteral("Command2_%1").arg(index);
+    QCOMPARE(control(button)->toolTip(), toolTip);
+    appendsAtTheEnd(button, token);
+}
+
+void QuilletDecorationsTest::tokensAddUpAcrossBothPages()
+{
+    selectKind(QStringLiteral("Typ_sayteam"));
+    for (int index = 2; index <= 9; ++index)
+        click(QStringLiteral("Command2_%1").arg(index));
+    click(QStringLiteral("Command10"));
+    click(QStringLiteral("Command2_10"));
     QCOMPARE(message()->text(), QStringLiteral(" #h  #a  #t  #d  #B  #b  #f  #p  #s "));
-    QCOMPARE(control(QStringLiteral("Command2_10"))->toolTip(), QStringLiteral("Your Secondary Weapon"));
+}
+
+void QuilletDecorationsTest::tokensWaitForAKindThatCarriesAMessage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("VSay_Team") << "Typ_vsayteam";
+    QTest::newRow("no kind") << QString();
 }
 
 void QuilletDecorationsTest::tokensWaitForAKindThatCarriesAMessage()
 {
-    message()->setText(QStringLiteral("gg"));
-    QTest::mouseClick(control(QStringLiteral("Command2_2")), Qt::LeftButton);
-    control<QRadioButton>(QStringLiteral("Typ_vsayteam"))->setChecked(true);
-    QTest::mouseClick(control(QStringLiteral("Command2_2")), Qt::LeftButton);
-    QCOMPARE(message()->text(), QStringLiteral("gg"));
+    QFETCH(QString, kind);
+    selectKind(kind);
+    message()->setText(QStringLiteral("hold"));
 
-    control<QRadioButton>(QStringLiteral("Typ_name"))->setChecked(true);
-    QTest::mouseClick(control(QStringLiteral("Command2_2")), Qt::LeftButton);
-    QCOMPARE(message()->text(), QStringLiteral("gg #h "));
+    for (int index = 2; index <= 9; ++index)
+        click(QStringLiteral("Command2_%1").arg(index));
+    click(QStringLiteral("Command10"));
+    click(QStringLiteral("Command2_10"));
+    QCOMPARE(message()->text(), QStringLiteral("hold"));
+
+    // A kind that carries a message lets the same button in.
+    selectKind(QStringLiteral("Typ_name"));
+    click(QStringLiteral("Command2_10"));
+    QCOMPARE(message()->text(), QStringLiteral("hold #s "));
 }
 
-void QuilletDecorationsTest::tabOrderOfTheTokenFrame()
+void QuilletDecorationsTest::pageButtonFlipsThePages()
+{
+    auto* page = control<QPushButton>(QStringLiteral("Command10"));
+    auto* secWeapon = control<QPushButton>(QStringLiteral("Command2_10"));
+    const auto firstPageShown = [this](bool shown) {
+        for (int index = 2; index <= 9; ++index) {
+            if (control(QStringLiteral("Command2_%1").arg(index))->isVisible() != shown)
+                return false;
+        }
+        return true;
+    };
+
+    page->click();
+    QVERIFY(firstPageShown(false));
+    QVERIFY(secWeapon->isVisible());
+    QCOMPARE(secWeapon->geometry(), control(QStringLiteral("Command2_2"))->geometry());
+    QCOMPARE(page->text(), QStringLiteral("Back"));
+    QVERIFY(page->isVisible());
+
+    page->click();
+    QVERIFY(firstPageShown(true));
+    QVERIFY(!secWeapon->isVisible());
+    QCOMPARE(page->text(), QStringLiteral("More"));
+}
+
+void QuilletDecorationsTest::pageButtonGoesByItsCaption()
+{
+    // The caption is the record of the page: compared exactly.
+    auto* page = control<QPushButton>(QStringLiteral("Command10"));
+    page->setText(QStringLiteral("more"));
+    page->click();
+    QCOMPARE(page->text(), QStringLiteral("more"));
+    QVERIFY(control(QStringLiteral("Command2_2"))->isVisible());
+    QVERIFY(!control(QStringLiteral("Command2_10"))->isVisible());
+}
+
+void QuilletDecorationsTest::tabOrderReachesThePageButtonBeforeTheSecondPage()
 {
     QStringList chain;
     QWidget* next = control(QStringLiteral("Command2_2"));
@@ -120,6 +305,13 @@ void QuilletDecorationsTest::tabOrderOfTheTokenFrame()
     }
     QCOMPARE(chain, QStringList({"Command2_2", "Command2_3", "Command2_4", "Command2_5", "Command2_6",
                                  "Command2_7", "Command2_8", "Command2_9", "Command10", "Command2_10"}));
+
+    program->mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program->mainWindow()));
+    click(QStringLiteral("Command10"));
+    control(QStringLiteral("Command10"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Command2_10")));
 }
 
 void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic_data()

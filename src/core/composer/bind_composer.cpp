@@ -21,10 +21,10 @@ const std::string& BindComposer::compose(const Selection& selection)
 
     // A group with nothing selected leaves its piece as the last bind set it.
     if (const KindOption* kind = selectedRow(kKindTable, selection.kind)) {
-        if (kind->takesMessage)
+        if (kind->takesMessage())
             tailpart_ = " " + selection.message;
-        else if (const SoundOption* sound = selectedRow(kSoundTable, selection.sound))
-            tailpart_ = std::string(sound->token);
+        else if (const std::string_view* sound = selectedRow(kSoundTable, selection.sound))
+            tailpart_ = std::string(*sound);
         typpart_ = std::string(kind->token);
     }
 

@@ -9,32 +9,20 @@ namespace {
 constexpr char kCodeMark = '^';
 constexpr char kTokenMark = '#';
 
-// What the player sees in place of each token, by the letter after "#"
-// (the same letters as the chat-token buttons).
-struct TokenName {
-    char letter;
-    std::string_view name;
-};
-
-constexpr TokenName kTokenNames[] = {
-    {'h', "health"},     {'a', "armor"},     {'t', "killed"},  {'d', "killer"},    {'B', "health bar"},
-    {'b', "armor bar"},  {'f', "friend"},    {'p', "primary"}, {'s', "secondary"},
-};
-
 std::optional<Rgb> colourOfCode(char character)
 {
     const auto entry = std::find_if(kColourTable.begin(), kColourTable.end(),
                                     [character](const ColourCode& row) { return row.code.back() == character; });
     if (entry == kColourTable.end())
         return std::nullopt;
-    return entry->colour;
+    return entry->labelColour;
 }
 
 std::optional<std::string_view> tokenName(char letter)
 {
-    for (const TokenName& token : kTokenNames)
-        if (token.letter == letter)
-            return token.name;
+    for (const ChatToken& token : kChatTokenTable)
+        if (token.letter() == letter)
+            return token.previewName;
     return std::nullopt;
 }
 
@@ -68,11 +56,6 @@ std::vector<ChatRun> chatRuns(std::string_view message)
         addText(runs, character, colour);
     }
     return runs;
-}
-
-bool operator==(const Rgb& left, const Rgb& right)
-{
-    return left.red == right.red && left.green == right.green && left.blue == right.blue;
 }
 
 bool operator==(const ChatRun& left, const ChatRun& right)

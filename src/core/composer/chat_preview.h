@@ -28,7 +28,6 @@ inline constexpr Rgb kChatTextColour{255, 255, 255};
 // colour and kind, and none is empty.
 std::vector<ChatRun> chatRuns(std::string_view message);
 
-bool operator==(const Rgb& left, const Rgb& right);
 bool operator==(const ChatRun& left, const ChatRun& right);
 
 } // namespace core

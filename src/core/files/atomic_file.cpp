@@ -64,11 +64,6 @@ void removeLeftoverTemporaries(const fs::path& target)
 
 } // namespace
 
-std::string systemReason(int error)
-{
-    return std::generic_category().message(error);
-}
-
 bool isTemporaryFileName(std::string_view fileName)
 {
     const std::size_t minimum = 1 + 1 + kTemporaryMarker.size() + kRandomLength;

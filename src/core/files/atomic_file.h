@@ -29,9 +29,6 @@ public:
     std::optional<FileError> write(std::string_view bytes);
     std::optional<FileError> commit();
 
-    // The file actually replaced: the target with its links resolved.
-    const std::filesystem::path& resolvedTarget() const { return resolved_; }
-
 private:
     void discard();
     FileError errorFromErrno(int error) const;
@@ -55,8 +52,5 @@ bool isTemporaryFileName(std::string_view fileName);
 // True when `fileName` is one of those temporary files for a target called
 // `targetName` (a file name, not a path).
 bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName);
-
-// The system's words for an errno value.
-std::string systemReason(int error);
 
 } // namespace platform

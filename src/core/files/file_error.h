@@ -19,4 +19,10 @@ struct FileError {
 
 using FileErrors = std::vector<FileError>;
 
+// The system's words for an errno value.
+std::string systemReason(int error);
+
+// The player's words for a system error on `path`.
+FileError fileError(const std::string& path, int error);
+
 } // namespace platform

@@ -1,7 +1,5 @@
 #include "core/files/regular_file.h"
 
-#include "core/files/atomic_file.h"
-
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -41,11 +39,6 @@ std::optional<FileError> checkOpened(const std::string& path, FileHandle& file, 
 }
 
 } // namespace
-
-FileError fileError(const std::string& path, int error)
-{
-    return FileError{path, systemReason(error)};
-}
 
 std::optional<FileError> checkPathText(const std::string& path)
 {

@@ -27,7 +27,4 @@ std::optional<FileError> openForReading(const std::string& path, FileHandle& fil
 // makes the program wait.
 std::optional<FileError> openForAppending(const std::string& path, FileHandle& file);
 
-// The player's words for a system error on `path`.
-FileError fileError(const std::string& path, int error);
-
 } // namespace platform

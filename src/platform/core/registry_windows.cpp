@@ -5,9 +5,6 @@
 namespace platform {
 namespace {
 
-// The classic launcher asked for this mask, which adds the rights to write and to
-// create subkeys; HKEY_LOCAL_MACHINE refuses it to a standard user, so we ask only to read.
-[[maybe_unused]] constexpr Registry::AccessMask kClassicAccess = 0x2003F;
 static_assert(Registry::kKeyRead == KEY_READ, "read access must match the system's KEY_READ");
 
 // Predefined roots are 32-bit values that the system sign-extends into handles.

@@ -16,19 +16,6 @@ const QRect kPlace{platform::twips(2340), platform::twips(1935), platform::twips
 
 constexpr int kIconSize = 32;
 
-void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-void fill(QWidget* widget, const QColor& colour)
-{
-    setColour(widget, QPalette::Window, colour);
-    widget->setAutoFillBackground(true);
-}
-
 } // namespace
 
 frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
@@ -43,9 +30,9 @@ frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
     setFont(platform::windowFont(8));
     platform::paintBlue(this);
     for (QWidget* label : {ui->lblTitle, ui->lblDescription, ui->lblDisclaimer})
-        setColour(label, QPalette::WindowText, Qt::black);
-    fill(ui->Line1_1, QColor(128, 128, 128));
-    fill(ui->Line1_0, Qt::white);
+        platform::setTextColour(label, Qt::black);
+    platform::fill(ui->Line1_1, QColor(128, 128, 128));
+    platform::fill(ui->Line1_0, Qt::white);
     ui->picIcon->setPixmap(QApplication::windowIcon().pixmap(kIconSize, kIconSize));
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::accept);

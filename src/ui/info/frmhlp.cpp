@@ -31,9 +31,7 @@ frmhlp::frmhlp() : ui(std::make_unique<Ui::frmhlp>())
     setFixedSize(size());
     platform::paintBlue(this);
 
-    QPalette palette = ui->Label1->palette();
-    palette.setColor(QPalette::WindowText, platform::kBoxRed);
-    ui->Label1->setPalette(palette);
+    platform::setTextColour(ui->Label1, platform::kBoxRed);
     ui->Label1->setFont(platform::windowFont(12, true));
     ui->Label1->hide();
 }

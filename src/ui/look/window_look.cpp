@@ -1,7 +1,6 @@
 #include "ui/look/window_look.h"
 
 #include <QFontDatabase>
-#include <QPalette>
 #include <QStringList>
 #include <QWidget>
 
@@ -49,11 +48,27 @@ QFont windowFont(qreal pointSize, bool bold)
     return font;
 }
 
-void paintBlue(QWidget* widget)
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, kWindowBlue);
+    palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    setColour(widget, QPalette::WindowText, colour);
+}
+
+void fill(QWidget* widget, const QColor& colour)
+{
+    setColour(widget, QPalette::Window, colour);
+    widget->setAutoFillBackground(true);
+}
+
+void paintBlue(QWidget* widget)
+{
+    setColour(widget, QPalette::Window, kWindowBlue);
     fillWithWindowColour(widget);
 }
 
@@ -66,12 +81,8 @@ void fillWithWindowColour(QWidget* widget)
 
 void paintSilverRed(QWidget* widget)
 {
-    QPalette palette = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, kBoxSilver);
-        palette.setColor(group, QPalette::Text, kBoxRed);
-    }
-    widget->setPalette(palette);
+    setColour(widget, QPalette::Base, kBoxSilver);
+    setColour(widget, QPalette::Text, kBoxRed);
 }
 
 } // namespace platform

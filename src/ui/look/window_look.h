@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QWidget;
 
@@ -17,6 +18,15 @@ inline const QColor kBoxRed{255, 0, 0};
 // "MS Sans Serif" where the system has it, else the metric-compatible
 // Liberation Sans, so captions fit the controls they were measured for.
 QFont windowFont(qreal pointSize, bool bold = false);
+
+// One colour of the widget's palette, in every state.
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+// The colour of a label's or a frame's text.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// The widget fills its background with `colour`.
+void fill(QWidget* widget, const QColor& colour);
 
 // Window, frame or option button on the pure blue background.
 void paintBlue(QWidget* widget);

@@ -1,15 +1,12 @@
 #include "ui/mainwindow/chat_token_pages.h"
 
 #include "core/composer/vocabulary.h"
-#include "ui/widgets/find_control.h"
 #include "ui/mainwindow/message_append.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -17,32 +14,29 @@ namespace {
 const QString kFirstPageCaption = QStringLiteral("More");
 const QString kSecondPageCaption = QStringLiteral("Back");
 
-std::string tokenButtonName(int index)
-{
-    return "Command2_" + std::to_string(index);
-}
-
 } // namespace
 
-ChatTokenPages::ChatTokenPages(QWidget* tokenFrame, const QWidget* kindFrame, QLineEdit* message)
-    : QObject(tokenFrame),
-      pageButton_(findControl<QPushButton>(tokenFrame, "Command10")),
+ChatTokenPages::ChatTokenPages(QObject* parent, const QList<QAbstractButton*>& firstPage,
+                               const QList<QAbstractButton*>& secondPage, QAbstractButton* pageButton,
+                               const QList<const QAbstractButton*>& messageKinds, QLineEdit* message)
+    : QObject(parent),
+      firstPage_(firstPage),
+      secondPage_(secondPage),
+      pageButton_(pageButton),
+      messageKinds_(messageKinds),
       message_(message)
 {
+    Q_ASSERT(std::size_t(firstPage.size() + secondPage.size()) == core::kChatTokenTable.size());
     tokenButtons_.setExclusive(false);
-    for (const core::ChatToken& entry : core::kChatTokenTable)
-        tokenButtons_.addButton(findControl<QPushButton>(tokenFrame, tokenButtonName(entry.index)), entry.index);
+    int row = 0;
+    for (QAbstractButton* button : firstPage_ + secondPage_)
+        tokenButtons_.addButton(button, row++);
 
-    for (const core::KindOption& kind : core::kKindTable) {
-        if (kind.takesMessage)
-            messageKinds_.append(findControl<QAbstractButton>(kindFrame, kind.objectName));
-    }
-
-    // The first page by rising index, then the page button, then the second
-    // page, so Tab reaches the page button before the button it reveals.
-    QList<QWidget*> tabChain = pageButtons(1);
+    // The first page, then the page button, then the second page, so Tab
+    // reaches the page button before the button it reveals.
+    QList<QWidget*> tabChain(firstPage_.begin(), firstPage_.end());
     tabChain.append(pageButton_);
-    tabChain.append(pageButtons(2));
+    tabChain.append(QList<QWidget*>(secondPage_.begin(), secondPage_.end()));
     for (qsizetype i = 1; i < tabChain.size(); ++i)
         QWidget::setTabOrder(tabChain.at(i - 1), tabChain.at(i));
 
@@ -50,40 +44,27 @@ ChatTokenPages::ChatTokenPages(QWidget* tokenFrame, const QWidget* kindFrame, QL
     connect(pageButton_, &QAbstractButton::clicked, this, &ChatTokenPages::flipPage);
 }
 
-QList<QWidget*> ChatTokenPages::pageButtons(int page) const
+void ChatTokenPages::appendToken(int row)
 {
-    QList<QWidget*> buttons;
-    for (const core::ChatToken& entry : core::kChatTokenTable) {
-        if (entry.page == page)
-            buttons.append(tokenButtons_.button(entry.index));
-    }
-    return buttons;
-}
-
-void ChatTokenPages::appendToken(int index)
-{
-    if (!messageKindSelected())
-        return;
-    const auto entry = std::find_if(core::kChatTokenTable.begin(), core::kChatTokenTable.end(),
-                                    [index](const core::ChatToken& token) { return token.index == index; });
-    appendToMessage(*message_, entry->token);
+    if (messageKindSelected())
+        appendToMessage(*message_, core::kChatTokenTable.at(std::size_t(row)).token);
 }
 
 void ChatTokenPages::flipPage()
 {
     const QString caption = pageButton_->text();
     if (caption == kFirstPageCaption)
-        showPage(2, kSecondPageCaption);
+        showFirstPage(false, kSecondPageCaption);
     else if (caption == kSecondPageCaption)
-        showPage(1, kFirstPageCaption);
+        showFirstPage(true, kFirstPageCaption);
 }
 
-void ChatTokenPages::showPage(int page, const QString& pageButtonCaption)
+void ChatTokenPages::showFirstPage(bool first, const QString& pageButtonCaption)
 {
-    for (int each : {1, 2}) {
-        for (QWidget* button : pageButtons(each))
-            button->setVisible(each == page);
-    }
+    for (QAbstractButton* button : firstPage_)
+        button->setVisible(first);
+    for (QAbstractButton* button : secondPage_)
+        button->setVisible(!first);
     pageButton_->setText(pageButtonCaption);
 }
 

@@ -6,25 +6,28 @@
 
 class QAbstractButton;
 class QLineEdit;
-class QWidget;
 
-// The chat-token buttons Command2_2 ... Command2_10 and the page button
-// Command10 of tokenFrame. A token goes to the end of message only while a
-// kind that carries a message is selected in kindFrame.
+// The chat-token buttons on two pages and the page button between them. The
+// buttons of both pages, first page first, stand for the rows of the core's
+// chat-token table in order. A token goes to the end of message only while
+// one of messageKinds is selected.
 class ChatTokenPages : public QObject {
     Q_OBJECT
 
 public:
-    ChatTokenPages(QWidget* tokenFrame, const QWidget* kindFrame, QLineEdit* message);
+    ChatTokenPages(QObject* parent, const QList<QAbstractButton*>& firstPage,
+                   const QList<QAbstractButton*>& secondPage, QAbstractButton* pageButton,
+                   const QList<const QAbstractButton*>& messageKinds, QLineEdit* message);
 
 private:
-    void appendToken(int index);
+    void appendToken(int row);
     void flipPage();
-    void showPage(int page, const QString& pageButtonCaption);
+    void showFirstPage(bool first, const QString& pageButtonCaption);
     bool messageKindSelected() const;
-    QList<QWidget*> pageButtons(int page) const;
 
     QButtonGroup tokenButtons_;
+    QList<QAbstractButton*> firstPage_;
+    QList<QAbstractButton*> secondPage_;
     QAbstractButton* pageButton_;
     QList<const QAbstractButton*> messageKinds_;
     QLineEdit* message_;

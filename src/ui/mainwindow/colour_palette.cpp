@@ -1,22 +1,21 @@
 #include "ui/mainwindow/colour_palette.h"
 
 #include "core/composer/vocabulary.h"
-#include "ui/widgets/clickable_label.h"
-#include "ui/widgets/find_control.h"
+#include "ui/look/window_look.h"
 #include "ui/mainwindow/message_append.h"
+#include "ui/widgets/clickable_label.h"
 
 #include <QColor>
 #include <QLineEdit>
-#include <QPalette>
 
-void installColourPalette(QWidget* paletteFrame, QLineEdit* message)
+void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* message)
 {
-    for (const core::ColourCode& entry : core::kColourTable) {
-        auto* label = findControl<ClickableLabel>(paletteFrame, entry.objectName);
-
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(entry.colour.red, entry.colour.green, entry.colour.blue));
-        label->setPalette(palette);
+    Q_ASSERT(std::size_t(labels.size()) == core::kColourTable.size());
+    for (std::size_t row = 0; row < core::kColourTable.size(); ++row) {
+        const core::ColourCode& entry = core::kColourTable[row];
+        ClickableLabel* label = labels.at(qsizetype(row));
+        const core::Rgb colour = entry.labelColour;
+        platform::setTextColour(label, QColor(colour.red, colour.green, colour.blue));
         label->setAutoFillBackground(false);
 
         QObject::connect(label, &ClickableLabel::clicked, message,

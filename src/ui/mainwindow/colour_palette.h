@@ -1,8 +1,11 @@
 #pragma once
 
-class QLineEdit;
-class QWidget;
+#include <QList>
 
-// Gives the colour labels inside paletteFrame their colours, on the frame's
-// own background, and makes a click on one add its colour code to message.
-void installColourPalette(QWidget* paletteFrame, QLineEdit* message);
+class ClickableLabel;
+class QLineEdit;
+
+// Gives the colour labels, one for each row of the core's colour table in
+// order, their colours on their frame's own background, and makes a click on
+// one add its colour code to message.
+void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* message);

@@ -6,8 +6,8 @@
 #include "ui/mainwindow/chat_token_pages.h"
 #include "ui/mainwindow/colour_palette.h"
 #include "ui/mainwindow/current_binding.h"
-#include "ui/widgets/find_control.h"
 #include "ui/mainwindow/game_chat_preview.h"
+#include "ui/mainwindow/game_input.h"
 #include "ui/mainwindow/help_icons.h"
 #include "ui/widgets/single_line_validator.h"
 #include "ui/services/services.h"
@@ -30,27 +30,12 @@ namespace {
 constexpr int kStartupDelayMs = 1000;
 constexpr QSize kClientArea{642, 564};
 
-template <typename Table>
-std::vector<QRadioButton*> optionsOf(const QWidget* window, const Table& table)
-{
-    std::vector<QRadioButton*> options;
-    for (const auto& row : table)
-        options.push_back(findControl<QRadioButton>(window, row.objectName));
-    return options;
-}
-
 std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options)
 {
     for (std::size_t row = 0; row < options.size(); ++row)
         if (options[row]->isChecked())
             return row;
     return std::nullopt;
-}
-
-// The boxes' validators let only game characters in, so the conversion holds.
-std::string gameText(const QLineEdit* box)
-{
-    return platform::toGameText(box->text()).value_or(std::string());
 }
 
 } // namespace
@@ -66,9 +51,16 @@ quillet::quillet(const core::TargetList& targets)
     setFont(platform::windowFont(7.75));
     ui->setupUi(this);
 
-    keyOptions_ = optionsOf(this, core::kKeyTable);
-    kindOptions_ = optionsOf(this, core::kKindTable);
-    soundOptions_ = optionsOf(this, core::kSoundTable);
+    // The options row by row of the core's key, kind and sound tables.
+    keyOptions_ = {ui->Option7,  ui->Option6,  ui->Option8,  ui->Option9,  ui->Option28,
+                   ui->Option10, ui->Option11, ui->Option12, ui->Option13, ui->Option29,
+                   ui->Option14, ui->Option15, ui->Option16, ui->Option27, ui->Option17};
+    kindOptions_ = {ui->Typ_name, ui->Typ_say, ui->Typ_sayteam, ui->Typ_vsayteam};
+    soundOptions_ = {ui->Option5,  ui->Option18, ui->Option19, ui->Option20, ui->Option21,
+                     ui->Option22, ui->Option23, ui->Option24, ui->Option25, ui->Option26};
+    Q_ASSERT(keyOptions_.size() == core::kKeyTable.size());
+    Q_ASSERT(kindOptions_.size() == core::kKindTable.size());
+    Q_ASSERT(soundOptions_.size() == core::kSoundTable.size());
 
     applyLook();
     keepBoxesOnOneLine();
@@ -105,16 +97,24 @@ void quillet::applyLook()
     platform::paintSilverRed(ui->Text2);
     platform::paintSilverRed(ui->Text3);
     // The note on what a key already does is read on the blue, not a caption.
-    QPalette note = ui->CurrentBinding->palette();
-    note.setColor(QPalette::WindowText, Qt::white);
-    ui->CurrentBinding->setPalette(note);
+    platform::setTextColour(ui->CurrentBinding, Qt::white);
 }
 
 void quillet::decorateMessages()
 {
-    installColourPalette(ui->Frame8, ui->Text3);
+    // The labels and token buttons row by row of the core's tables.
+    installColourPalette({ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label7, ui->Label13, ui->Label12,
+                          ui->Label10, ui->Label8, ui->Label14, ui->Label15},
+                         ui->Text3);
     connect(ui->Text3, &QLineEdit::textChanged, ui->GamePreview, &GameChatPreview::showMessage);
-    new ChatTokenPages(ui->Frame7, ui->Frame1, ui->Text3);
+    QList<const QAbstractButton*> messageKinds;
+    for (std::size_t row = 0; row < core::kKindTable.size(); ++row)
+        if (core::kKindTable[row].takesMessage())
+            messageKinds.append(kindOptions_[row]);
+    new ChatTokenPages(this,
+                       {ui->Command2_2, ui->Command2_3, ui->Command2_4, ui->Command2_5, ui->Command2_6,
+                        ui->Command2_7, ui->Command2_8, ui->Command2_9},
+                       {ui->Command2_10}, ui->Command10, messageKinds, ui->Text3);
 
     auto* helpIcons = new HelpIcons(ui->clientArea, {ui->clientArea, ui->Frame1, ui->Frame3});
     connect(helpIcons, &HelpIcons::iconClicked, this, [this](int number) {
@@ -125,8 +125,10 @@ void quillet::decorateMessages()
 
 void quillet::keepBoxesOnOneLine()
 {
-    ui->Text1->setValidator(new SingleLineValidator(ui->Text1, platform::isGameCharacter));
-    ui->Text3->setValidator(new SingleLineValidator(ui->Text3, platform::isGameCharacter));
+    ui->Text1->setValidator(new SingleLineValidator(
+        ui->Text1, [](QChar c) { return !GameInput::refusal(GameInput::Box::KeyName, c); }));
+    ui->Text3->setValidator(new SingleLineValidator(
+        ui->Text3, [](QChar c) { return !GameInput::refusal(GameInput::Box::Message, c); }));
 }
 
 void quillet::showGroupOfKind()
@@ -136,20 +138,33 @@ void quillet::showGroupOfKind()
     ui->Frame6->setVisible(!sound);
 }
 
-core::Selection quillet::currentSelection() const
+std::optional<core::Selection> quillet::currentSelection()
 {
+    QString why;
+    const std::optional<std::string> keyText = GameInput::bytesOf(GameInput::Box::KeyName, ui->Text1->text(), &why);
+    const std::optional<std::string> message
+        = keyText ? GameInput::bytesOf(GameInput::Box::Message, ui->Text3->text(), &why) : std::nullopt;
+    if (!keyText || !message) {
+        // Never a bind with the key or the message silently left out.
+        player::tell(this, tr("The bind was not created: %1").arg(why));
+        return std::nullopt;
+    }
+
     core::Selection selection;
     selection.key = selectedRow(keyOptions_);
     selection.kind = selectedRow(kindOptions_);
     selection.sound = selectedRow(soundOptions_);
-    selection.keyText = gameText(ui->Text1);
-    selection.message = gameText(ui->Text3);
+    selection.keyText = *keyText;
+    selection.message = *message;
     return selection;
 }
 
 void quillet::createBind()
 {
-    const std::string line = composer_.compose(currentSelection());
+    const std::optional<core::Selection> selection = currentSelection();
+    if (!selection)
+        return;
+    const std::string line = composer_.compose(*selection);
     ui->Text2->setText(platform::fromGameText(line));
     showCurrentBinding(*ui->CurrentBinding, composer_.keypart(), targets_.addrs);
 

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -52,7 +53,7 @@ private:
     void keepBoxesOnOneLine();
     void decorateMessages();
     void showGroupOfKind();
-    core::Selection currentSelection() const;
+    std::optional<core::Selection> currentSelection();
     void createBind();
     void appendToTargets(const std::string& line);
     void exitAfterAsking();

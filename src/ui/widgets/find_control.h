@@ -6,9 +6,8 @@
 
 #include <string_view>
 
-// The control of the window design with this objectName. The behaviours look
-// their controls up by the names in the vocabulary tables, so a design that
-// lacks one is a programming error, reported at once.
+// The control of the window design with this objectName. A design that lacks
+// it is a programming error, reported at once.
 template <typename Control>
 Control* findControl(const QWidget* container, std::string_view objectName)
 {

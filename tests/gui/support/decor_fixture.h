@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/composer/vocabulary.h"
-#include "ui/widgets/clickable_label.h"
 #include "ui/look/window_look.h"
 
 #include <QGroupBox>
@@ -12,9 +10,9 @@
 #include <QString>
 #include <QWidget>
 
-// The controls that the colour labels, chat tokens and help icons work on,
-// with the main window's objectNames and places, on a plain widget that
-// stands for the main window's client area.
+// The controls among which the help icons work, with the main window's
+// objectNames and places, on a plain widget that stands for the main
+// window's client area.
 class DecorFixture : public QWidget {
 public:
     DecorFixture()
@@ -40,24 +38,11 @@ public:
 
         auto* frame6 = add<QGroupBox>(this, "Frame6", 3840, 4080, 5655, 2415);
         frame8 = add<QGroupBox>(frame6, "Frame8", 240, 240, 5175, 1215);
-        int place = 0;
-        for (const core::ColourCode& colour : core::kColourTable) {
-            auto* label = add<ClickableLabel>(frame8, QString::fromLatin1(colour.objectName),
-                                              240 + 840 * (place % 6), 360 + 360 * (place / 6), 615, 255);
-            label->setText(QString::fromLatin1(colour.caption));
-            ++place;
-        }
+        add<QLabel>(frame8, "Label2", 240, 360, 375, 255)->setText(QStringLiteral("Red"));
         text3 = add<QLineEdit>(frame6, "Text3", 240, 1680, 5175, 375);
-        text3->setMaxLength(132);
 
         frame7 = add<QGroupBox>(this, "Frame7", 360, 4080, 3255, 2415);
-        for (const core::ChatToken& token : core::kChatTokenTable) {
-            const int slot = token.page == 1 ? token.index - 2 : 0;
-            auto* button = add<QPushButton>(frame7, "Command2_" + QString::number(token.index),
-                                            240 + 1440 * (slot % 2), 240 + 480 * (slot / 2), 1335, 375);
-            button->setText(QString::fromLatin1(token.caption));
-            button->setVisible(token.page == 1);
-        }
+        add<QPushButton>(frame7, "Command2_2", 240, 240, 1335, 375)->setText(QStringLiteral("Health Stats"));
         add<QPushButton>(frame7, "Command10", 1320, 2160, 615, 255)->setText(QStringLiteral("More"));
     }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QChar>
+#include <QCoreApplication>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QLineEdit;
+
+// What the game lets into the boxes whose text goes into a bind, and why it
+// refuses the rest, in the player's words.
+class GameInput {
+    Q_DECLARE_TR_FUNCTIONS(GameInput)
+
+public:
+    enum class Box { KeyName, Message };
+
+    // Why `c` cannot go into `box`; nothing when it can.
+    static std::optional<QString> refusal(Box box, QChar c);
+
+    // The text of `box` as the game's bytes. When a character cannot go into
+    // a bind (a caller's setText skips the box's validator), nothing, and
+    // `why` tells the reason.
+    static std::optional<std::string> bytesOf(Box box, const QString& text, QString* why);
+};
