@@ -167,9 +167,9 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget_data()
                                              << QByteArray() << QString() << QByteArray("bind Home Say_Team ");
     QTest::newRow("name, empty free key") << QByteArray("Option17") << QString() << QByteArray("Typ_name")
                                           << QByteArray() << QStringLiteral("Fred") << QByteArray("bind  Name Fred");
-    QTest::newRow("free key, accented message")
-        << QByteArray("Option17") << QStringLiteral("F5") << QByteArray("Typ_say") << QByteArray()
-        << QStringLiteral("caf\u00e9 ^1go") << QByteArray("bind F5 Say caf\xe9 ^1go");
+    QTest::newRow("accented free key, coloured message")
+        << QByteArray("Option17") << QStringLiteral("\u00e9") << QByteArray("Typ_say") << QByteArray()
+        << QStringLiteral("gg ^1go") << QByteArray("bind \xe9 Say gg ^1go");
 }
 
 void BindCreationTest::confirmedBindReachesEveryNamedTarget()
@@ -187,7 +187,7 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget()
     box("Text3")->insert(message); // as typed; keyClicks knows ASCII only
     click(kind.constData());
     click(key.constData());
-    QTest::keyClicks(box("Text1"), keyText);
+    box("Text1")->insert(keyText); // as typed; keyClicks knows ASCII only
     if (!sound.isEmpty())
         click(sound.constData());
     fakes->messages.answer(Answer::Yes);
@@ -226,6 +226,10 @@ void BindCreationTest::textTheGameCannotTakeIsRefusedNotLeftOut_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("message beyond the game's characters") << QByteArray("Text3") << QStringLiteral("5\u20ac");
     QTest::newRow("key name beyond the game's characters") << QByteArray("Text1") << QStringLiteral("\u65e5");
+    QTest::newRow("message that would run a command") << QByteArray("Text3") << QStringLiteral("gg;quit");
+    QTest::newRow("message with a quote") << QByteArray("Text3") << QStringLiteral("say \"hi\"");
+    QTest::newRow("message the chat would not show whole") << QByteArray("Text3") << QStringLiteral("caf\u00e9");
+    QTest::newRow("key name that would run a command") << QByteArray("Text1") << QStringLiteral("F1;quit");
 }
 
 // A caller may take a box's validator away; Create Bind still never writes a

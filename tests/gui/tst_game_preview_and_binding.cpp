@@ -18,12 +18,13 @@ using Answer = platform::MessageBoxes::Answer;
 
 namespace {
 
-// "#rrggbb text", one entry a piece; placeholders carry their «».
+// "#rrggbb text", one entry a piece; placeholders carry their «», and what
+// the game cuts or never reads is marked.
 QStringList described(const std::vector<GameChatPreview::Piece>& pieces)
 {
     QStringList out;
     for (const GameChatPreview::Piece& piece : pieces)
-        out << piece.colour.name() + QLatin1Char(' ') + piece.text;
+        out << piece.colour.name() + QLatin1Char(' ') + piece.text + (piece.lost ? QStringLiteral(" (lost)") : QString());
     return out;
 }
 
@@ -38,6 +39,8 @@ private slots:
 
     void previewShowsTheMessageAsTheGameWill_data();
     void previewShowsTheMessageAsTheGameWill();
+    void previewStartsWithTheNameTheFirstTargetSets();
+    void previewShowsWhereTheGameCutsTheLine();
     void previewPaintsTheColoursOnADarkLine();
     void noteTellsWhatTheKeyAlreadyDoes_data();
     void noteTellsWhatTheKeyAlreadyDoes();
@@ -79,51 +82,88 @@ void GamePreviewAndBindingTest::cleanup()
 
 void GamePreviewAndBindingTest::previewShowsTheMessageAsTheGameWill_data()
 {
-    // Steps: "type:" text, or the objectName of a colour label or token button to click.
+    // Steps: "type:" text, or the objectName of a control to click.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("text3");
+    QTest::addColumn<QString>("lead");
     QTest::addColumn<QStringList>("pieces");
 
-    QTest::newRow("codes in a row") << QStringList{"type:a", "Label2", "Label13", "type:b"}
-                                    << QStringLiteral("a ^1 ^4b")
-                                    << QStringList{"#ffffff a ", "#ff0000  ", "#000080 b"};
-    QTest::newRow("a code at the very end") << QStringList{"type:hi", "Label3"} << QStringLiteral("hi ^j")
-                                            << QStringList{"#ffffff hi "};
-    QTest::newRow("a token between colours")
-        << QStringList{"Label2", "Command2_2", "Label10", "type:x"} << QStringLiteral(" ^1 #h  ^ax")
-        << QStringList{"#ffffff  ", "#ff0000  ", "#ff0000 \u00abhealth\u00bb", "#ff0000   ", "#00ffff x"};
-    QTest::newRow("the Black code") << QStringList{"type:a", "Label12", "type:b"} << QStringLiteral("a ^ b")
-                                    << QStringList{"#ffffff a ", "#000000 b"};
-    QTest::newRow("every placeholder")
-        << QStringList{"Command2_3", "Command2_4", "Command2_5", "Command2_6", "Command2_7", "Command2_8",
-                       "Command2_9"}
-        << QStringLiteral(" #a  #t  #d  #B  #b  #f  #p ")
-        << QStringList{"#ffffff  ", "#ffffff \u00abarmor\u00bb", "#ffffff   ", "#ffffff \u00abkilled\u00bb",
-                       "#ffffff   ", "#ffffff \u00abkiller\u00bb", "#ffffff   ", "#ffffff \u00abhealth bar\u00bb",
-                       "#ffffff   ", "#ffffff \u00abarmor bar\u00bb", "#ffffff   ", "#ffffff \u00abfriend\u00bb",
-                       "#ffffff   ", "#ffffff \u00abprimary\u00bb", "#ffffff  "};
-    QTest::newRow("an unlisted code and a lone caret") << QStringList{"type:^1x^9y ^"} << QStringLiteral("^1x^9y ^")
-                                                       << QStringList{"#ff0000 xy ^"};
+    QTest::newRow("digits by the game's table, letters by their labels, a shown caret")
+        << QStringList{"Typ_say", "type:^1red ^2green ^bOrange ^^7end"}
+        << QStringLiteral("^1red ^2green ^bOrange ^^7end") << QString()
+        << QStringList{"#ffffff Player: ", "#ff1a1a red ", "#a9c274 green ", "#ff8000 Orange ^", "#ffffff end"};
+    QTest::newRow("codes from the palette")
+        << QStringList{"Typ_say", "type:a", "Label2", "Label13", "type:b"} << QStringLiteral("a ^1 ^4b") << QString()
+        << QStringList{"#ffffff Player: a ", "#ff1a1a  ", "#4c4cff b"};
+    QTest::newRow("a token between colours, blanks collapsed")
+        << QStringList{"Typ_say", "Label2", "Command2_2", "Label10", "type:x"} << QStringLiteral(" ^1 #h  ^ax")
+        << QString()
+        << QStringList{"#ffffff Player: ", "#ff1a1a  ", "#ff1a1a \u00abhealth\u00bb", "#ff1a1a  ", "#00ffff x"};
+    QTest::newRow("the team form") << QStringList{"Typ_sayteam", "type:gg"} << QStringLiteral("gg") << QString()
+                                   << QStringList{"#ffffff (Player): gg"};
+    QTest::newRow("no kind yet: said to everyone") << QStringList{"type:gg"} << QStringLiteral("gg") << QString()
+                                                   << QStringList{"#ffffff Player: gg"};
+    QTest::newRow("a comment cuts the message")
+        << QStringList{"Typ_say", "type:gg   wp // later"} << QStringLiteral("gg   wp // later") << QString()
+        << QStringList{"#ffffff Player: gg wp", "#ffffff // later (lost)"};
+    QTest::newRow("only a comment: nothing said")
+        << QStringList{"Typ_say", "type://x"} << QStringLiteral("//x") << QStringLiteral("The game says nothing ")
+        << QStringList{"#ffffff //x (lost)"};
+    QTest::newRow("Name takes the first word") << QStringList{"Typ_name", "type:^1Big Boss"}
+                                               << QStringLiteral("^1Big Boss") << QStringLiteral("New name: ")
+                                               << QStringList{"#ff1a1a Big", "#ff1a1a  Boss (lost)"};
+    QTest::newRow("Name without a word") << QStringList{"Typ_name", "type:  "} << QStringLiteral("  ")
+                                         << QStringLiteral("The name stays as it is") << QStringList{};
 }
 
 void GamePreviewAndBindingTest::previewShowsTheMessageAsTheGameWill()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, text3);
+    QFETCH(QString, lead);
     QFETCH(QStringList, pieces);
 
-    click("Typ_say");
     for (const QString& step : steps) {
         if (step.startsWith(QLatin1String("type:")))
             QTest::keyClicks(message(), step.mid(5));
         else
-            QTest::mouseClick(ProgramFixture::control(main(), qPrintable(step)), Qt::LeftButton);
+            click(qPrintable(step));
     }
     QCOMPARE(message()->text(), text3);
+    QCOMPARE(preview()->lead(), lead);
     QCOMPARE(described(preview()->pieces()), pieces);
 
     message()->clear();
     QVERIFY(preview()->pieces().empty());
+    QVERIFY(preview()->lead().isEmpty());
+}
+
+void GamePreviewAndBindingTest::previewStartsWithTheNameTheFirstTargetSets()
+{
+    const QString first = program->path(QStringLiteral("sof2mp.cfg"));
+    program->writeFile(first, "seta name \"^4Big^7Boss\"\r\nbind F1 \"name Fake\"\r\n");
+    program->targets.addrs = QFile::encodeName(first).toStdString();
+    click("Typ_sayteam");
+    QTest::keyClicks(message(), QStringLiteral("hi"));
+    QCOMPARE(described(preview()->pieces()), QStringList({"#ffffff (", "#4c4cff Big", "#ffffff Boss): hi"}));
+
+    // The game rewrote the file: the next change of the message shows the new name.
+    program->writeFile(first, "seta name Ann\r\n");
+    click("Typ_say");
+    QCOMPARE(described(preview()->pieces()), QStringList({"#ffffff Ann: hi"}));
+}
+
+void GamePreviewAndBindingTest::previewShowsWhereTheGameCutsTheLine()
+{
+    const QString first = program->path(QStringLiteral("sof2mp.cfg"));
+    program->writeFile(first, "seta name ^1TheLongestNameInTown\r\n");
+    program->targets.addrs = QFile::encodeName(first).toStdString();
+    click("Typ_say");
+    message()->setText(QString(132, QLatin1Char('w')));
+    // The name with its code and "^7: " take 26 of the 149 characters.
+    QCOMPARE(described(preview()->pieces()),
+             QStringList({"#ff1a1a TheLongestNameInTown", "#ffffff : " + QString(123, QLatin1Char('w')),
+                          "#ffffff " + QString(9, QLatin1Char('w')) + " (lost)"}));
 }
 
 void GamePreviewAndBindingTest::previewPaintsTheColoursOnADarkLine()
@@ -138,7 +178,7 @@ void GamePreviewAndBindingTest::previewPaintsTheColoursOnADarkLine()
                 count += picture.pixelColor(x, y) == wanted;
         return count;
     };
-    QVERIFY(countOf(QColor(255, 0, 0)) > 10);
+    QVERIFY(countOf(QColor(255, 26, 26)) > 10);
     QVERIFY(countOf(QColor(0, 255, 255)) > 10);
     const QColor corner = picture.pixelColor(0, 0);
     QVERIFY2(corner.lightness() < 64, qPrintable(corner.name()));
@@ -148,7 +188,7 @@ void GamePreviewAndBindingTest::previewPaintsTheColoursOnADarkLine()
     const QImage longPicture = preview()->grab().toImage();
     bool redAtTheEnd = false;
     for (int y = 0; y < longPicture.height(); ++y)
-        redAtTheEnd |= longPicture.pixelColor(longPicture.width() - 8, y) == QColor(255, 0, 0);
+        redAtTheEnd |= longPicture.pixelColor(longPicture.width() - 8, y) == QColor(255, 26, 26);
     QVERIFY(redAtTheEnd);
 }
 
@@ -235,6 +275,8 @@ void GamePreviewAndBindingTest::newControlsFitTheFreeSpaceOfTheirFrames_data()
     QTest::addColumn<QString>("frame");
     QTest::newRow("preview") << QByteArray("GamePreview") << QStringLiteral("Frame6");
     QTest::newRow("note") << QByteArray("CurrentBinding") << QStringLiteral("Frame5");
+    QTest::newRow("message note") << QByteArray("MessageNote") << QStringLiteral("clientArea");
+    QTest::newRow("key name note") << QByteArray("KeyNameNote") << QStringLiteral("Frame3");
 }
 
 void GamePreviewAndBindingTest::newControlsFitTheFreeSpaceOfTheirFrames()

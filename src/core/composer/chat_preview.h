@@ -2,32 +2,80 @@
 
 #include "core/composer/vocabulary.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace core {
 
-// A stretch of a chat message drawn in one colour: game text, or the name of
-// the live value a chat token stands for.
+// A stretch of the chat line drawn in one colour: game text, or the name of
+// the live value a chat token stands for. A lost stretch is text the player
+// wrote that the game never shows: beyond the chat line's limit, or in a
+// part of the message the game does not read.
 struct ChatRun {
     std::string text;
     Rgb colour;
     bool placeholder = false;
+    bool lost = false;
 };
 
-// Colour of chat text before the first colour code.
+bool operator==(const ChatRun& left, const ChatRun& right);
+
+// The game module's eight colours, indexed by (code character - '0') & 7.
+inline constexpr std::array<Rgb, 8> kGameColours{{
+    {0, 0, 0},
+    {255, 26, 26},
+    {169, 194, 116},
+    {255, 255, 0},
+    {76, 76, 255},
+    {0, 255, 255},
+    {255, 0, 255},
+    {255, 255, 255},
+}};
+
+// Chat text before any colour code.
 inline constexpr Rgb kChatTextColour{255, 255, 255};
 
-// The message as the game's chat shows it. A caret and the character after
-// it form a colour code: both are hidden, and the text after them takes the
-// colour of that code's label (a code no label offers keeps the colour as it
-// is). A caret at the very end is shown as it is. A "#" and a token letter
-// stand for a live value and become a placeholder run named after it; the
-// blanks around them are ordinary text. Runs next to each other never share
-// colour and kind, and none is empty.
-std::vector<ChatRun> chatRuns(std::string_view message);
+// The game shows at most this many characters of a chat line, the name and
+// the colour codes included.
+inline constexpr std::size_t kChatLineLimit = 149;
 
-bool operator==(const ChatRun& left, const ChatRun& right);
+// The name the preview uses while the configuration sets none.
+inline constexpr std::string_view kDefaultPlayerName = "Player";
+
+// The colour a colour code's character gives: digits and characters no
+// palette label offers take the game's table; the palette's letter codes
+// (and Black's blank) take their labels' colours, as the game draws them.
+Rgb colourOfCode(char character);
+
+// Game text as the game draws it, added to `runs`, starting in `colour`
+// and leaving there the colour in force at its end. A caret and any
+// character but a caret form a colour code: both are hidden. "^^" shows the
+// first caret. A "#" and a chat token's letter become a placeholder run
+// named after its live value. Runs next to each other never share colour
+// and kind, and none is empty.
+void addGameText(std::vector<ChatRun>& runs, std::string_view text, Rgb& colour, bool lost = false);
+
+// What the game makes of the message of a bind: `said` is its words joined
+// by single spaces, as the console reads the bind and then the bound command;
+// `unread` is the end of the message the console never reads (from a "//",
+// an unclosed "/*", or a ';' or line end that ends the command).
+struct SaidMessage {
+    std::string said;
+    std::string_view unread;
+};
+SaidMessage saidMessage(std::string_view message);
+
+// The chat line the game shows when `playerName` says `message`:
+// "NAME^7: MESSAGE", or "(NAME)^7: MESSAGE" for the team, cut at
+// kChatLineLimit characters. What is cut, and what the game never reads,
+// follow as lost runs. Nothing when the game says nothing.
+std::vector<ChatRun> chatLine(std::string_view playerName, std::string_view message, bool team);
+
+// The name a Name bind with `message` gives the player: its first word. The
+// other words, and what the game never reads, follow as lost runs.
+std::vector<ChatRun> newName(std::string_view message);
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "ui/services/player_messages.h"
 #include "core/composer/append_bind.h"
+#include "core/composer/chat_preview.h"
 #include "core/composer/vocabulary.h"
 #include "ui/mainwindow/chat_token_pages.h"
 #include "ui/mainwindow/colour_palette.h"
@@ -9,7 +10,7 @@
 #include "ui/mainwindow/game_chat_preview.h"
 #include "ui/mainwindow/game_input.h"
 #include "ui/mainwindow/help_icons.h"
-#include "ui/widgets/single_line_validator.h"
+#include "ui/mainwindow/refusal_note.h"
 #include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kStartupDelayMs = 1000;
 constexpr QSize kClientArea{642, 564};
+const QColor kNoteColour{255, 255, 128};
 
 std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options)
 {
@@ -63,7 +65,7 @@ quillet::quillet(const core::TargetList& targets)
     Q_ASSERT(soundOptions_.size() == core::kSoundTable.size());
 
     applyLook();
-    keepBoxesOnOneLine();
+    keepOutWhatTheGameRefuses();
     decorateMessages();
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
 
@@ -98,6 +100,11 @@ void quillet::applyLook()
     platform::paintSilverRed(ui->Text3);
     // The note on what a key already does is read on the blue, not a caption.
     platform::setTextColour(ui->CurrentBinding, Qt::white);
+    // The notes on refused characters stand out from the captions.
+    for (QLabel* note : {ui->KeyNameNote, ui->MessageNote}) {
+        note->setFont(platform::windowFont(7));
+        platform::setTextColour(note, kNoteColour);
+    }
 }
 
 void quillet::decorateMessages()
@@ -106,7 +113,9 @@ void quillet::decorateMessages()
     installColourPalette({ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label7, ui->Label13, ui->Label12,
                           ui->Label10, ui->Label8, ui->Label14, ui->Label15},
                          ui->Text3);
-    connect(ui->Text3, &QLineEdit::textChanged, ui->GamePreview, &GameChatPreview::showMessage);
+    connect(ui->Text3, &QLineEdit::textChanged, this, &quillet::showGamePreview);
+    for (QRadioButton* kind : kindOptions_)
+        connect(kind, &QRadioButton::toggled, this, &quillet::showGamePreview);
     QList<const QAbstractButton*> messageKinds;
     for (std::size_t row = 0; row < core::kKindTable.size(); ++row)
         if (core::kKindTable[row].takesMessage())
@@ -123,12 +132,10 @@ void quillet::decorateMessages()
     });
 }
 
-void quillet::keepBoxesOnOneLine()
+void quillet::keepOutWhatTheGameRefuses()
 {
-    ui->Text1->setValidator(new SingleLineValidator(
-        ui->Text1, [](QChar c) { return !GameInput::refusal(GameInput::Box::KeyName, c); }));
-    ui->Text3->setValidator(new SingleLineValidator(
-        ui->Text3, [](QChar c) { return !GameInput::refusal(GameInput::Box::Message, c); }));
+    new RefusalNote(ui->Text1, ui->KeyNameNote, GameInput::Box::KeyName);
+    new RefusalNote(ui->Text3, ui->MessageNote, GameInput::Box::Message);
 }
 
 void quillet::showGroupOfKind()
@@ -136,6 +143,17 @@ void quillet::showGroupOfKind()
     const bool sound = ui->Typ_vsayteam->isChecked();
     ui->Frame2->setVisible(sound);
     ui->Frame6->setVisible(!sound);
+    ui->MessageNote->setVisible(!sound);
+}
+
+void quillet::showGamePreview()
+{
+    // With no kind selected the message is previewed as said to everyone.
+    const std::optional<std::size_t> kind = selectedRow(kindOptions_);
+    const core::Tail tail = kind ? core::kKindTable[*kind].tail : core::Tail::Chat;
+    const std::optional<std::string> name = playerNames_.nameIn(targets_.addrs);
+    ui->GamePreview->showMessage(tail, name && !name->empty() ? *name : std::string(core::kDefaultPlayerName),
+                                 ui->Text3->text());
 }
 
 std::optional<core::Selection> quillet::currentSelection()

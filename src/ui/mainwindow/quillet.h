@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/composer/bind_composer.h"
+#include "core/composer/player_name.h"
 #include "core/settings/target_list.h"
 
 #include <QMainWindow>
@@ -50,9 +51,10 @@ protected:
 
 private:
     void applyLook();
-    void keepBoxesOnOneLine();
+    void keepOutWhatTheGameRefuses();
     void decorateMessages();
     void showGroupOfKind();
+    void showGamePreview();
     std::optional<core::Selection> currentSelection();
     void createBind();
     void appendToTargets(const std::string& line);
@@ -66,5 +68,6 @@ private:
     std::vector<QRadioButton*> kindOptions_;
     std::vector<QRadioButton*> soundOptions_;
     core::BindComposer composer_;
+    core::PlayerNameReader playerNames_;
     bool left_ = false;
 };

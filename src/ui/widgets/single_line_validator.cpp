@@ -1,5 +1,6 @@
 #include "ui/widgets/single_line_validator.h"
 
+#include <optional>
 #include <utility>
 
 SingleLineValidator::SingleLineValidator(QObject* parent, CharacterTest accepts)
@@ -21,13 +22,20 @@ QValidator::State SingleLineValidator::validate(QString& input, int& position) c
     QString kept;
     kept.reserve(input.size());
     int keptPosition = position;
+    std::optional<QChar> firstRefused;
     for (int i = 0; i < input.size(); ++i) {
-        if (accepts(input.at(i)))
+        if (accepts(input.at(i))) {
             kept.append(input.at(i));
-        else if (i < position)
+            continue;
+        }
+        if (!firstRefused)
+            firstRefused = input.at(i);
+        if (i < position)
             --keptPosition;
     }
     input = kept;
     position = keptPosition;
+    if (firstRefused)
+        emit refused(*firstRefused);
     return Acceptable;
 }

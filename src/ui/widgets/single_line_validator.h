@@ -18,6 +18,10 @@ public:
 
     State validate(QString& input, int& position) const override;
 
+signals:
+    // An edit lost characters; `first` is the first of them.
+    void refused(QChar first) const;
+
 private:
     bool accepts(QChar c) const;
 
