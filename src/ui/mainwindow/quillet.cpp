@@ -151,7 +151,7 @@ void quillet::createBind()
 {
     const std::string line = composer_.compose(currentSelection());
     ui->Text2->setText(platform::fromGameText(line));
-    showCurrentBinding(*ui->CurrentBinding, composer_.keypart(), targets_.addrs);
+    showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs);
 
     if (player::ask(this, tr("Are you want to continue?")))
         appendToTargets(line);
