@@ -3,6 +3,7 @@
 #include "ui/services/player_messages.h"
 #include "core/composer/append_bind.h"
 #include "core/composer/vocabulary.h"
+#include "ui/mainwindow/append_question.h"
 #include "ui/mainwindow/chat_token_pages.h"
 #include "ui/mainwindow/colour_palette.h"
 #include "ui/mainwindow/current_binding.h"
@@ -153,7 +154,7 @@ void quillet::createBind()
     ui->Text2->setText(platform::fromGameText(line));
     showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs);
 
-    if (player::ask(this, tr("Are you want to continue?")))
+    if (player::ask(this, appendQuestion(*platform::services().processes)))
         appendToTargets(line);
 }
 
