@@ -137,7 +137,9 @@ TEST_F(FakeGameProcess, IsFoundWhileItRunsAndNotOnceItIsGone)
     stop(child);
     EXPECT_TRUE(seenInProc);
     EXPECT_TRUE(seenBySystem);
-    EXPECT_FALSE(core::gameIsRunning(*core::systemProcessList()));
+    // Other tests may run fake games of their own meanwhile: look for this one.
+    const std::string program = (root() / "sof2mp.exe").string();
+    EXPECT_FALSE(platform::ProcFolder("/proc").anyProcessNamed([&](std::string_view name) { return name == program; }));
 }
 
 } // namespace
