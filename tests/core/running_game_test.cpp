@@ -44,50 +44,44 @@ INSTANTIATE_TEST_SUITE_P(Names, IsGameProgram,
 // A /proc of our own making: one folder a process, with what each knows.
 class MadeUpProc : public TempFolderTest {
 protected:
-    void addProcess(const std::string& number, const std::string& comm, const std::string& cmdline,
-                    const std::string& exe = std::string())
+    void addProcess(const std::string& number, const std::string& comm, const std::string& cmdline)
     {
         const fs::path folder = root() / number;
         fs::create_directory(folder);
         write((folder / "comm").string(), comm.empty() ? comm : comm + "\n");
         write((folder / "cmdline").string(), cmdline);
-        if (!exe.empty())
-            fs::create_symlink(exe, folder / "exe");
     }
 
     bool gameRuns() const { return core::gameIsRunning(platform::ProcFolder(root().string())); }
 };
 
-TEST_F(MadeUpProc, FindsTheGameByAnyOfItsNames)
+TEST_F(MadeUpProc, FindsTheGameByItsShortNameOrAsWineStartedIt)
 {
-    addProcess("1", "systemd", std::string("/sbin/init\0splash\0", 18), "/usr/lib/systemd/systemd");
+    addProcess("1", "systemd", std::string("/sbin/init\0splash\0", 18));
     addProcess("2", "kthreadd", "");
     EXPECT_FALSE(gameRuns());
 
-    // Run by Wine: the program file is Wine's loader; the Windows path is argv[0].
-    addProcess("4711", "wine64-preload", std::string("C:\\Games\\SOF2\\SoF2MP.exe\0+set\0fs_game\0", 38),
-               "/usr/bin/wine64-preloader");
+    // Wine names the process after the Windows program.
+    addProcess("4711", "SoF2MP.exe", std::string("C:\\Games\\SOF2\\SoF2MP.exe\0+set\0fs_game\0", 38));
     EXPECT_TRUE(gameRuns());
 }
 
-TEST_F(MadeUpProc, EachNameAloneIsEnough)
+TEST_F(MadeUpProc, ALoaderThatKeepsItsOwnNameIsKnownByItsFirstArgument)
 {
-    addProcess("10", "SoF2MP.exe", "");
-    EXPECT_TRUE(gameRuns());
-    fs::remove_all(root() / "10");
-
-    addProcess("11", "", std::string("Z:\\sof2\\sof2mp.exe\0", 19));
-    EXPECT_TRUE(gameRuns());
-    fs::remove_all(root() / "11");
-
-    addProcess("12", "renamed", "", "/opt/sof2/SOF2MP.EXE");
+    for (const char* loader : {"wine64-preloade", "wine-preloader", "wine"}) {
+        addProcess("20", loader, std::string("Z:\\sof2\\sof2mp.exe\0", 19));
+        EXPECT_TRUE(gameRuns()) << loader;
+        fs::remove_all(root() / "20");
+    }
+    // So is a process whose short name cannot be read.
+    addProcess("21", "", std::string("C:\\SOF2\\SOF2MP.EXE\0", 19));
     EXPECT_TRUE(gameRuns());
 }
 
 TEST_F(MadeUpProc, OnlyTheProgramCountsNotItsArgumentsNorOtherFolders)
 {
-    addProcess("20", "wine", std::string("wine\0C:\\sof2\\sof2mp.exe\0", 24), "/usr/bin/wine");
-    addProcess("21", "vim", std::string("vim\0sof2mp.exe\0", 15));
+    addProcess("30", "wine", std::string("wine\0C:\\sof2\\sof2mp.exe\0", 24));
+    addProcess("31", "vim", std::string("vim\0sof2mp.exe\0", 15));
     // Not a process folder: /proc/self and the like.
     fs::create_directory(root() / "self");
     write((root() / "self" / "comm").string(), "sof2mp.exe\n");
@@ -97,9 +91,9 @@ TEST_F(MadeUpProc, OnlyTheProgramCountsNotItsArgumentsNorOtherFolders)
 TEST_F(MadeUpProc, AListThatCannotBeReadTellsNothing)
 {
     EXPECT_FALSE(core::gameIsRunning(platform::ProcFolder((root() / "missing").string())));
-    addProcess("30", "sof2mp.exe", "");
-    ::chmod((root() / "30" / "comm").c_str(), 0);
-    if (std::ifstream((root() / "30" / "comm").string()).is_open())
+    addProcess("40", "sof2mp.exe", "");
+    ::chmod((root() / "40" / "comm").c_str(), 0);
+    if (std::ifstream((root() / "40" / "comm").string()).is_open())
         GTEST_SKIP() << "running with the right to read any file";
     EXPECT_FALSE(gameRuns());
 }

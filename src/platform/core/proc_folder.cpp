@@ -41,6 +41,16 @@ std::string_view readSmallFile(int folder, const std::string& name, char* buffer
     return got > 0 ? std::string_view(buffer, static_cast<std::size_t>(got)) : std::string_view();
 }
 
+// Reading every process's arguments would cost several times the rest, so
+// only those that may run another program are read: Wine's loaders (wine,
+// wine64, wine-preloader, wine64-preloader, cut to 15 characters), which
+// keep their own short name when they do not give the process the Windows
+// program's, and processes whose short name cannot be read.
+bool mayRunAnotherProgram(std::string_view shortName)
+{
+    return shortName.empty() || shortName.compare(0, 4, "wine") == 0;
+}
+
 } // namespace
 
 ProcFolder::ProcFolder(std::string root) : root_(std::move(root)) {}
@@ -63,14 +73,12 @@ bool ProcFolder::anyProcessNamed(const NameTest& matches) const
             shortName.remove_suffix(1);
         if (!shortName.empty() && matches(shortName))
             return true;
+        if (!mayRunAnotherProgram(shortName))
+            continue;
 
         const std::string_view arguments = readSmallFile(folderFd, process + "/cmdline", buffer, sizeof buffer);
         const std::string_view startedAs = arguments.substr(0, arguments.find('\0'));
         if (!startedAs.empty() && matches(startedAs))
-            return true;
-
-        const ssize_t linkSize = ::readlinkat(folderFd, (process + "/exe").c_str(), buffer, sizeof buffer);
-        if (linkSize > 0 && matches(std::string_view(buffer, static_cast<std::size_t>(linkSize))))
             return true;
     }
     return false;
