@@ -48,11 +48,13 @@ std::optional<std::string> bindingIn(std::string_view config, std::string_view k
             binding.reset();
             return;
         }
-        if (words.size() < 2 || console::keyNamed(words[1]) != wanted)
+        const bool unbinds = sameName(verb, "unbind") && words.size() == 2;
+        const bool binds = sameName(verb, "bind") && words.size() >= 3;
+        if (!(unbinds || binds) || console::keyNamed(words[1]) != wanted)
             return;
-        if (sameName(verb, "unbind") && words.size() == 2)
+        if (unbinds)
             binding.reset();
-        else if (sameName(verb, "bind") && words.size() >= 3)
+        else
             binding = joined(words.begin() + 2, words.end());
         if (binding && binding->empty())
             binding.reset();
