@@ -3,6 +3,7 @@
 // no noticeable time (well under 10 ms), and the largest one read (the read
 // limit) must stay short too.
 #include "core/composer/key_binding.h"
+#include "core/console/config_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,12 +30,12 @@ void readsTheFirstTarget(benchmark::State& state)
         = std::filesystem::temp_directory_path() / ("quillet-benchmark-" + std::to_string(state.range(0)) + ".cfg");
     std::ofstream(file, std::ios::binary) << sampleConfig(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(core::bindingInFile(file.string(), "kp_home"));
+        benchmark::DoNotOptimize(core::keyNoteForFile("bind KP_Home Say hi", file.string()));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
     std::filesystem::remove(file);
 }
 
-BENCHMARK(readsTheFirstTarget)->Arg(300 * 1024)->Arg(static_cast<int>(core::kBindingReadLimit))
+BENCHMARK(readsTheFirstTarget)->Arg(300 * 1024)->Arg(static_cast<int>(core::console::kConfigReadLimit))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

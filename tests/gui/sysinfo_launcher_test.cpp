@@ -135,7 +135,8 @@ void SysInfoLauncherTest::realMessageBoxHasOnlyOk()
 {
     FakeServices fakes;
     platform::QtMessageBoxes realBoxes;
-    platform::ScopedServices withRealBoxes(platform::Services{&realBoxes, &fakes.files, &fakes.launcher, &fakes.exit});
+    platform::ScopedServices withRealBoxes(
+        platform::Services{&realBoxes, &fakes.files, &fakes.launcher, &fakes.exit, &fakes.processes});
 
     QString title, text;
     QList<QAbstractButton*> buttons;

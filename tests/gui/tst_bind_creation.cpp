@@ -1,11 +1,16 @@
 #include "fake_services.h"
 #include "program_fixture.h"
 
+#include "platform/core/proc_folder.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -34,6 +39,9 @@ private slots:
     void unwritableTargetIsNamedAndTheOthersStillGetTheLine();
     void boxesDropPastedLineBreaksAndRefuseWhatTheGameCannotRead();
     void realMessageBoxAsksAndYesAppends();
+    void questionTellsWhenTheGameRuns_data();
+    void questionTellsWhenTheGameRuns();
+    void questionSeesARealProcessNamedLikeTheGame();
     void optionsAndAboutShowTheirOneWindow();
 
 private:
@@ -333,6 +341,70 @@ void BindCreationTest::realMessageBoxAsksAndYesAppends()
     QCOMPARE(icon, QMessageBox::NoIcon);
     QVERIFY(yesWasDefault);
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say \r\n"));
+}
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Are you want to continue?");
+const QString kGameRuns = QStringLiteral(
+    "\n\nSOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
+    "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
+
+} // namespace
+
+void BindCreationTest::questionTellsWhenTheGameRuns_data()
+{
+    QTest::addColumn<QStringList>("processes");
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("no game") << QStringList{"systemd", "/usr/bin/wine64-preloader", "sof2sp.exe"} << kQuestion;
+    QTest::newRow("the game by its short name") << QStringList{"bash", "sof2mp.exe"} << kQuestion + kGameRuns;
+    QTest::newRow("the game run by Wine") << QStringList{"C:\\Games\\SOF2\\SoF2MP.exe"} << kQuestion + kGameRuns;
+}
+
+void BindCreationTest::questionTellsWhenTheGameRuns()
+{
+    QFETCH(QStringList, processes);
+    QFETCH(QString, question);
+
+    for (const QString& name : processes)
+        fakes->processes.names.push_back(name.toStdString());
+    const core::TargetList targets = sevenTargets();
+    program->targets = targets;
+    click("Typ_say");
+    click("Option29");
+    fakes->messages.answer(Answer::Yes);
+    click("Command1");
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text, question);
+    // Only told: Yes still appends.
+    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say \r\n"));
+}
+
+void BindCreationTest::questionSeesARealProcessNamedLikeTheGame()
+{
+    // A copy of sleep whose program file is sof2mp.exe, seen through /proc.
+    const QString gamePath = program->path(QStringLiteral("game/sof2mp.exe"));
+    QVERIFY(QDir().mkpath(QFileInfo(gamePath).absolutePath()));
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), gamePath));
+    QProcess game;
+    game.start(gamePath, {QStringLiteral("600")});
+    QVERIFY(game.waitForStarted());
+    const platform::ProcFolder proc;
+    platform::Services withProc = platform::services();
+    withProc.processes = &proc;
+    const platform::ScopedServices installed(withProc);
+
+    program->targets = sevenTargets();
+    click("Typ_say");
+    click("Option29");
+    click("Command1");
+    game.kill();
+    game.waitForFinished();
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text, kQuestion + kGameRuns);
 }
 
 void BindCreationTest::optionsAndAboutShowTheirOneWindow()

@@ -45,6 +45,8 @@ private slots:
     void noteTellsWhatTheKeyAlreadyDoes_data();
     void noteTellsWhatTheKeyAlreadyDoes();
     void noteFollowsEachCreateBindAndShowsLongCommandsShortened();
+    void noteWarnsWithoutBlockingCreateBind_data();
+    void noteWarnsWithoutBlockingCreateBind();
     void newControlsFitTheFreeSpaceOfTheirFrames_data();
     void newControlsFitTheFreeSpaceOfTheirFrames();
 
@@ -213,8 +215,10 @@ void GamePreviewAndBindingTest::noteTellsWhatTheKeyAlreadyDoes_data()
                                          << replaces.arg(QStringLiteral("Say gg"));
     QTest::newRow("twice: the last counts") << QByteArray("bind KP_Home Say one\r\nbind KP_Home \"say two\"\r\n")
                                             << replaces.arg(QStringLiteral("say two"));
-    QTest::newRow("another letter case") << QByteArray("bind kp_HOME\t  Say  caf\xe9\r\n")
-                                         << replaces.arg(QStringLiteral("Say caf\u00e9"));
+    QTest::newRow("another letter case") << QByteArray("bind kp_HOME\t  \"Say  caf\xe9\"\r\n")
+                                         << replaces.arg(QStringLiteral("Say  caf\u00e9"));
+    QTest::newRow("unbound again on its line") << QByteArray("bind 0x61 x\r\nbind SEMICOLON y\r\nbind KP_HOME \"say a\"; unbind kp_home")
+                                               << QString();
     QTest::newRow("not at all") << QByteArray("bind KP_End Say hi\r\nbind KP_Homes x\r\n") << QString();
     QTest::newRow("markup stays text") << QByteArray("bind KP_Home say <b>hi</b>\r\n")
                                        << replaces.arg(QStringLiteral("say <b>hi</b>"));
@@ -267,6 +271,64 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
     program->setupWindow().targets.addrs = QFile::encodeName(program->path(QStringLiteral("missing.cfg"))).toStdString();
     createBindFor("Option27");
     QVERIFY(note()->text().isEmpty());
+}
+
+void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind_data()
+{
+    QTest::addColumn<QString>("otherKey"); // typed into Text1; KP_Home when empty
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QStringList>("warnings");
+
+    const QString unknown = QStringLiteral("the game knows no key named %1: this bind would do nothing");
+    const QString stops
+        = QStringLiteral("sof2mp.cfg holds a NUL byte: the game stops reading there, so this bind would never run");
+    QTest::newRow("a key the game does not know") << QStringLiteral("NUMPAD7") << QByteArray("bind NUMPAD7 x\r\n")
+                                                 << QStringList{unknown.arg(QStringLiteral("NUMPAD7"))};
+    QTest::newRow("a spaced name: the game reads its first word")
+        << QStringLiteral("KP MINUS") << QByteArray() << QStringList{unknown.arg(QStringLiteral("KP"))};
+    QTest::newRow("a NUL in the first target") << QString() << QByteArray("bind KP_Home x\r\n\0bind F1 y\r\n", 28)
+                                               << QStringList{stops};
+    QTest::newRow("both") << QStringLiteral("KP_7") << QByteArray("\0", 1)
+                          << QStringList{unknown.arg(QStringLiteral("KP_7")), stops};
+}
+
+void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
+{
+    QFETCH(QString, otherKey);
+    QFETCH(QByteArray, config);
+    QFETCH(QStringList, warnings);
+
+    const QString first = program->path(QStringLiteral("sof2mp.cfg"));
+    program->writeFile(first, config);
+    program->setupWindow().targets.addrs = QFile::encodeName(first).toStdString();
+    click("Typ_say");
+    if (otherKey.isEmpty()) {
+        click("Option7");
+    } else {
+        click("Option17");
+        QTest::keyClicks(ProgramFixture::control<QLineEdit>(main(), "Text1"), otherKey);
+    }
+    QTest::keyClicks(message(), QStringLiteral("hi"));
+    fakes->messages.answer(Answer::Yes);
+    click("Command1");
+
+    QVERIFY2(note()->text().startsWith(warnings.front().left(20)), qPrintable(note()->text()));
+    QVERIFY(note()->fontMetrics().horizontalAdvance(note()->text()) <= note()->contentsRect().width());
+    for (const QString& warning : warnings)
+        QVERIFY2(note()->toolTip().contains(warning), qPrintable(note()->toolTip()));
+    QCOMPARE(note()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    // The bind is still asked for and written.
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    const QByteArray line = "bind " + (otherKey.isEmpty() ? QByteArray("KP_Home") : otherKey.toLatin1()) + " Say hi\r\n";
+    // The appender ends an unfinished last line first.
+    const QByteArray lineEnd = config.isEmpty() || config.endsWith('\n') ? "" : "\r\n";
+    QCOMPARE(ProgramFixture::contentOf(first), config + lineEnd + line);
+
+    // A bind with nothing to warn about paints the note as before.
+    program->writeFile(first, "bind Ins \"say old\"\r\n");
+    createBindFor("Option27");
+    QCOMPARE(note()->text(), QStringLiteral("Ins already does \"say old\"; the new bind replaces it."));
+    QCOMPARE(note()->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 void GamePreviewAndBindingTest::newControlsFitTheFreeSpaceOfTheirFrames_data()

@@ -1,28 +1,41 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace core {
 
-// The game's configuration is read this far at most when looking a key up.
-inline constexpr std::size_t kBindingReadLimit = 4 * 1024 * 1024;
-
 // What `key` does once the game has run `config`: the command of the last
 // bind of the key, its words joined by one space, or nothing when no bind is
-// left. The text is read the way the game's console reads it: a command ends
-// at a line end or at a ";" outside quotes, words are separated by blanks, a
-// quoted word runs to the next quote, and "//" starts a comment. Key names
-// and command words compare without regard to case. An unbind or unbindall
-// after the bind, or a bind to an empty command, leaves the key unbound.
+// left. The text is read as the game's console reads it (see
+// core/console/console_text.h), and the key is the key the game takes the
+// name for (see core::console::keyNamed), so "KP_HOME", "kp_home" and the
+// same key under another name are one key. Commands as the game runs them:
+//   bind KEY WORDS...  binds; "bind KEY" alone only asks what the key does
+//   unbind KEY         unbinds, given exactly one key
+//   unbindall          unbinds every key
+// A bind to an unknown key name is refused by the game and changes nothing.
 std::optional<std::string> bindingIn(std::string_view config, std::string_view key);
 
-// The same for the file at `path`, read for display only: a regular file is
-// opened without ever waiting (a FIFO or device gives nothing), only its first
-// kBindingReadLimit bytes count, and a file that is missing or cannot be read
-// gives nothing.
-std::optional<std::string> bindingInFile(const std::string& path, std::string_view key);
+// What the note under the bind preview tells about a bind line before it is
+// appended to the first target.
+struct KeyNote {
+    // The key as the game reads it from the line (the line's second word).
+    std::string key;
+    // The game has a key of that name; otherwise the line would do nothing.
+    bool knownKey = false;
+    // What the key does now in the first target.
+    std::optional<std::string> binding;
+    // The first target holds a NUL byte: the game stops reading the file
+    // there, so a line appended after it would never run.
+    bool targetStopsAtNul = false;
+};
+
+KeyNote keyNoteFor(std::string_view bindLine, std::string_view firstTargetText);
+
+// The same with the first target read from `path` for display (see
+// core::console::readConfigHead); a file that cannot be read counts as empty.
+KeyNote keyNoteForFile(std::string_view bindLine, const std::string& path);
 
 } // namespace core

@@ -3,27 +3,68 @@
 #include "core/composer/key_binding.h"
 #include "platform/ui/text_encoding.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
-void showCurrentBinding(QLabel& note, const std::string& key, const std::string& firstTarget)
+namespace {
+
+QStringList warningsOf(const core::KeyNote& found, const std::string& firstTarget)
 {
-    const std::optional<std::string> binding
-        = key.empty() || firstTarget.empty() ? std::nullopt : core::bindingInFile(firstTarget, key);
-    if (!binding) {
+    QStringList warnings;
+    if (found.key.empty())
+        warnings << QObject::tr("the game reads no key name in this bind: it would do nothing");
+    else if (!found.knownKey)
+        warnings << QObject::tr("the game knows no key named %1: this bind would do nothing")
+                        .arg(platform::fromGameText(found.key));
+    if (found.targetStopsAtNul)
+        warnings << QObject::tr("%1 holds a NUL byte: the game stops reading there, so this bind would never run")
+                        .arg(QFileInfo(platform::fromGameText(firstTarget)).fileName());
+    return warnings;
+}
+
+void paintNote(QLabel& note, bool warning)
+{
+    QPalette palette = note.palette();
+    palette.setColor(QPalette::WindowText, warning ? QColor(255, 255, 0) : QColor(Qt::white));
+    note.setPalette(palette);
+}
+
+// Tool tips take markup: the texts are the player's, shown as they are.
+QString plainToolTip(const QStringList& sentences)
+{
+    return QStringLiteral("<qt>%1</qt>").arg(sentences.join(QLatin1Char('\n')).toHtmlEscaped().replace(
+        QLatin1Char('\n'), QLatin1String("<br>")));
+}
+
+} // namespace
+
+void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::string& firstTarget)
+{
+    const core::KeyNote found = core::keyNoteForFile(bindLine, firstTarget);
+    const QStringList warnings = warningsOf(found, firstTarget);
+    const QFontMetrics metrics = note.fontMetrics();
+    const int width = note.contentsRect().width();
+
+    const QString sentence = QObject::tr("%1 already does \"%2\"; the new bind replaces it.");
+    const QString keyName = platform::fromGameText(found.key);
+    const QString command = found.binding ? platform::fromGameText(*found.binding) : QString();
+    QStringList everything = warnings;
+    if (found.binding)
+        everything << sentence.arg(keyName, command);
+
+    paintNote(note, !warnings.isEmpty());
+    if (everything.isEmpty()) {
         note.clear();
         note.setToolTip(QString());
         return;
     }
-
-    const QString sentence = QObject::tr("%1 already does \"%2\"; the new bind replaces it.");
-    const QString keyName = platform::fromGameText(key);
-    const QString command = platform::fromGameText(*binding);
-    // A long command is shortened so the key and the warning stay in view.
-    const QFontMetrics metrics = note.fontMetrics();
-    const int width = note.contentsRect().width();
+    note.setToolTip(plainToolTip(everything));
+    if (!warnings.isEmpty()) {
+        note.setText(metrics.elidedText(warnings.join(QLatin1Char(' ')), Qt::ElideRight, width));
+        return;
+    }
+    // A long command is shortened so the key and the rest of the sentence stay in view.
     const int room = width - metrics.horizontalAdvance(sentence.arg(keyName, QString()));
     const QString shortened = sentence.arg(keyName, metrics.elidedText(command, Qt::ElideRight, qMax(0, room)));
     note.setText(metrics.elidedText(shortened, Qt::ElideMiddle, width));
-    // Tool tips take markup: the command is the player's text, shown as it is.
-    note.setToolTip(QStringLiteral("<qt>%1</qt>").arg(sentence.arg(keyName, command).toHtmlEscaped()));
 }

@@ -4,7 +4,10 @@
 
 class QLabel;
 
-// Tells on `note` what `key` does now in the configuration at `firstTarget`
-// and that the new bind replaces it; empties the note when the key is not
-// bound there or the file cannot be read. The file is only read.
-void showCurrentBinding(QLabel& note, const std::string& key, const std::string& firstTarget);
+// Tells on `note` what the bind line `bindLine` meets before it is appended
+// to the configuration at `firstTarget`. Warnings come first, in yellow: a
+// key the game does not know (the bind would do nothing), a NUL byte at
+// which the game stops reading the file (the bind would never run). Else the
+// note says what the key does now and that the new bind replaces it, or is
+// empty. Nothing blocks the bind. The file is only read.
+void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::string& firstTarget);

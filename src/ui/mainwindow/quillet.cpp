@@ -4,6 +4,7 @@
 #include "core/composer/append_bind.h"
 #include "core/composer/chat_preview.h"
 #include "core/composer/vocabulary.h"
+#include "ui/mainwindow/append_question.h"
 #include "ui/mainwindow/chat_token_pages.h"
 #include "ui/mainwindow/colour_palette.h"
 #include "ui/mainwindow/current_binding.h"
@@ -184,9 +185,9 @@ void quillet::createBind()
         return;
     const std::string line = composer_.compose(*selection);
     ui->Text2->setText(platform::fromGameText(line));
-    showCurrentBinding(*ui->CurrentBinding, composer_.keypart(), targets_.addrs);
+    showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs);
 
-    if (player::ask(this, tr("Are you want to continue?")))
+    if (player::ask(this, appendQuestion(*platform::services().processes)))
         appendToTargets(line);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/services/services.h"
 
+#include <memory>
+
 namespace platform {
 
 Services& services()
@@ -8,7 +10,8 @@ Services& services()
     static QtFileDialogs files;
     static QtProgramLauncher launcher;
     static QtProcessExit exit;
-    static Services current{&messages, &files, &launcher, &exit};
+    static const std::unique_ptr<core::ProcessList> processes = core::systemProcessList();
+    static Services current{&messages, &files, &launcher, &exit, processes.get()};
     return current;
 }
 

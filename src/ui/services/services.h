@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/running_game.h"
 #include "ui/services/file_dialogs.h"
 #include "ui/services/message_boxes.h"
 #include "ui/services/process_exit.h"
@@ -14,6 +15,7 @@ struct Services {
     FileDialogs* files;
     ProgramLauncher* launcher;
     ProcessExit* exit;
+    const core::ProcessList* processes;
 };
 
 Services& services();

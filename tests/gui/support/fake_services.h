@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <deque>
+#include <string>
+#include <vector>
 
 // Test doubles for the system interfaces: answered in advance, recording
 // what the player would have seen.
@@ -83,11 +85,27 @@ public:
     int calls = 0;
 };
 
-// All four doubles, installed for the lifetime of the object.
+// A process list that holds the names it is given, and no others.
+class ListedProcesses final : public core::ProcessList {
+public:
+    bool anyProcessNamed(const NameTest& matches) const override
+    {
+        for (const std::string& name : names)
+            if (matches(name))
+                return true;
+        return false;
+    }
+
+    std::vector<std::string> names;
+};
+
+// All the doubles, installed for the lifetime of the object. No game runs
+// unless a test lists one.
 struct FakeServices {
     ScriptedMessageBoxes messages;
     ScriptedFileDialogs files;
     RecordingLauncher launcher;
     RecordingExit exit;
-    platform::ScopedServices installed{platform::Services{&messages, &files, &launcher, &exit}};
+    ListedProcesses processes;
+    platform::ScopedServices installed{platform::Services{&messages, &files, &launcher, &exit, &processes}};
 };

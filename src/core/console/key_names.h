@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace core::console {
+
+// A key as the game's bindings know it. Characters and "0xNN" names are the
+// game's own key numbers (0 to 255). The named keys from 128 on have numbers
+// that only the game's executable knows; they get numbers of their own from
+// 256 on, so each name stays one key.
+using Key = int;
+
+struct KeyName {
+    std::string_view name;
+    Key key;
+};
+
+// The game's key table, one row per name: the names a bind takes besides a
+// single character and "0xNN".
+extern const std::array<KeyName, 112> kKeyNames;
+
+// The key the game binds for `name`, or nothing when it refuses the name:
+//  - one character stands for itself, as typed (the game tells "a" from "A");
+//  - "0x" and two more characters is a key number in hexadecimal, read as the
+//    game reads it: lower-case digits only, any other character counting 0;
+//  - any other name is looked up in the table without regard to case.
+std::optional<Key> keyNamed(std::string_view name);
+
+} // namespace core::console
