@@ -56,7 +56,4 @@ bool isTemporaryFileName(std::string_view fileName);
 // `targetName` (a file name, not a path).
 bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName);
 
-// The system's words for an errno value.
-std::string systemReason(int error);
-
 } // namespace platform
