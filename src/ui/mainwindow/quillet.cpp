@@ -22,8 +22,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace {
 
 
@@ -159,23 +157,9 @@ void quillet::createBind()
 
 void quillet::appendToTargets(const std::string& line)
 {
-    platform::FileErrors failures = core::appendBindLine(targets_, line);
-    if (failures.empty())
-        return;
-
-    if (!targets_.addrs.empty()) {
-        player::tell(this, tr("The bind was not added to these files:\n%1").arg(player::failureList(failures)));
-        return;
-    }
-    // An empty first slot is no file the player named: say what to do instead.
-    failures.erase(std::remove_if(failures.begin(), failures.end(),
-                                  [](const platform::FileError& failure) { return failure.path.empty(); }),
-                   failures.end());
-    QString text = tr("No configuration file is named yet.\n"
-                      "Name your sof2mp.cfg under File > Options, then create the bind again.");
+    const platform::FileErrors failures = core::appendBindLine(targets_, line);
     if (!failures.empty())
-        text += tr("\n\nThe bind was not added to these files either:\n%1").arg(player::failureList(failures));
-    player::tell(this, text);
+        player::tell(this, player::bindNotAddedMessage(targets_, failures));
 }
 
 void quillet::exitAfterAsking()
