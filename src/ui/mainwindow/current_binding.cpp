@@ -12,6 +12,7 @@ void showCurrentBinding(QLabel& note, const std::string& key, const std::string&
     if (!binding) {
         note.clear();
         note.setToolTip(QString());
+        note.setAccessibleDescription(QString());
         return;
     }
 
@@ -25,5 +26,8 @@ void showCurrentBinding(QLabel& note, const std::string& key, const std::string&
     const QString shortened = sentence.arg(keyName, metrics.elidedText(command, Qt::ElideRight, qMax(0, room)));
     note.setText(metrics.elidedText(shortened, Qt::ElideMiddle, width));
     // Tool tips take markup: the command is the player's text, shown as it is.
-    note.setToolTip(QStringLiteral("<qt>%1</qt>").arg(sentence.arg(keyName, command).toHtmlEscaped()));
+    const QString whole = sentence.arg(keyName, command);
+    note.setToolTip(QStringLiteral("<qt>%1</qt>").arg(whole.toHtmlEscaped()));
+    // A screen reader reads the whole sentence, not the shortened one.
+    note.setAccessibleDescription(whole);
 }

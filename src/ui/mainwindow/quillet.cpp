@@ -9,6 +9,7 @@
 #include "ui/widgets/find_control.h"
 #include "ui/mainwindow/game_chat_preview.h"
 #include "ui/mainwindow/help_icons.h"
+#include "ui/mainwindow/menu_bar_keys.h"
 #include "ui/widgets/single_line_validator.h"
 #include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
@@ -71,6 +72,7 @@ quillet::quillet(const core::TargetList& targets)
     applyLook();
     keepBoxesOnOneLine();
     decorateMessages();
+    addMenuBarKeys(*menuBar());
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
 
     connect(ui->Typ_vsayteam, &QRadioButton::toggled, this, &quillet::showGroupOfKind);
