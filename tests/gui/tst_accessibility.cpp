@@ -139,7 +139,7 @@ void AccessibilityTest::namesAsAScreenReaderSaysThem_data()
     row("quillet", "Text3", QStringLiteral("Message"));
     row("quillet", "Frame8", QStringLiteral("Colors"));
     row("quillet", "GamePreview", QStringLiteral("Game preview"));
-    row("quillet", "CurrentBinding", QStringLiteral("Key note"));
+    row("quillet", "CurrentBinding", QStringLiteral("What the key does now"));
     row("quillet", "Image1_1", QStringLiteral("Help: Name"));
     row("quillet", "Image1_2", QStringLiteral("Help: Say"));
     row("quillet", "Image1_3", QStringLiteral("Help: Say_Team"));
