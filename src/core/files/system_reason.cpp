@@ -16,6 +16,8 @@ std::string systemReason(int error)
     case EDQUOT:
         return "your share of the disk is used up";
 #endif
+    case EFBIG:
+        return "it would grow larger than the system allows";
     case EROFS:
         return "it is on a drive that can only be read";
     case EBUSY:
