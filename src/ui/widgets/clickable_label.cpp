@@ -94,6 +94,6 @@ void ClickableLabel::paintEvent(QPaintEvent* event)
     const QWidget* behind = parentWidget() ? parentWidget() : this;
     const QColor ground = behind->palette().color(behind->backgroundRole());
     QPainter painter(this);
-    painter.setPen(ground.lightness() < 128 ? Qt::white : Qt::black);
+    painter.setPen(qGray(ground.rgb()) < 128 ? Qt::white : Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
