@@ -50,8 +50,12 @@ QAccessibleInterface* accessibleClickableLabel(const QString& className, QObject
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleClickableLabel), true);
-    Q_UNUSED(factoryInstalled);
+    // Once per process, before any screen reader asks about a label.
+    static const bool announcedAsButton = [] {
+        QAccessible::installFactory(accessibleClickableLabel);
+        return true;
+    }();
+    Q_UNUSED(announcedAsButton);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -63,7 +67,7 @@ void ClickableLabel::click()
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+        click();
     QLabel::mouseReleaseEvent(event);
 }
 
@@ -75,7 +79,7 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         // One code per press, as one per click: a held key adds no more.
         if (!event->isAutoRepeat())
-            emit clicked();
+            click();
         event->accept();
         return;
     default:
