@@ -53,7 +53,7 @@ private slots:
     void wholeBindWithTheKeyboardAlone();
 
 private:
-    quillet& main() { return ProgramFixture::mainWindowWithoutLoad(); }
+    quillet& main() { return program->mainWindowWithoutLoad(); }
     QWidget& window(const QByteArray& name);
     void showActive(QWidget& form);
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -85,9 +85,9 @@ void AccessibilityTest::cleanup()
 QWidget& AccessibilityTest::window(const QByteArray& name)
 {
     if (name == "Newusr")
-        return Newusr::instance();
+        return program->setupWindow();
     if (name == "frmAbout")
-        return frmAbout::instance();
+        return program->aboutWindow();
     return main();
 }
 
@@ -231,11 +231,11 @@ void AccessibilityTest::f1OnAControlShowsTheHelpOfItsIcon()
     press(Qt::Key_F1);
 
     if (text.isEmpty()) {
-        QVERIFY(!frmhlp::exists() || !frmhlp::instance().isVisible());
+        QVERIFY(!program->helpWindow().isVisible());
         return;
     }
-    QVERIFY(frmhlp::exists() && frmhlp::instance().isVisible());
-    QCOMPARE(ProgramFixture::control<QLabel>(frmhlp::instance(), "Label1")->text(), text);
+    QVERIFY(program->helpWindow().isVisible());
+    QCOMPARE(ProgramFixture::control<QLabel>(program->helpWindow(), "Label1")->text(), text);
 }
 
 void AccessibilityTest::altKeysOpenTheMenusWithTheCaptionsUnchanged()
@@ -250,7 +250,7 @@ void AccessibilityTest::altKeysOpenTheMenusWithTheCaptionsUnchanged()
 
     showActive(main());
     press(Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(frmAbout::exists() && frmAbout::instance().isVisible());
+    QTRY_VERIFY(program->aboutWindow().isVisible());
     QCOMPARE(main().menuBar()->actions().at(1)->text(), QStringLiteral("About"));
 }
 
@@ -258,7 +258,7 @@ void AccessibilityTest::wholeBindWithTheKeyboardAlone()
 {
     const QString target = program->path(QStringLiteral("game/sof2mp.cfg"));
     program->writeFile(target, "seta name x\r\n");
-    Newusr::instance().targets.addrs = QFile::encodeName(target).toStdString();
+    program->targets.addrs = QFile::encodeName(target).toStdString();
     showActive(main());
     QCOMPARE(focused()->objectName(), QStringLiteral("Typ_name"));
 
