@@ -67,7 +67,7 @@ void PlayerMessagesTest::bindNotAdded()
     core::TargetList targets = threeTargets();
     targets.addrs = first.toStdString();
 
-    const QString text = app::bindNotAddedMessage(targets, failures);
+    const QString text = player::bindNotAddedMessage(targets, failures);
     for (const QString& words : says)
         QVERIFY2(text.contains(words), qPrintable(text));
     for (const QString& words : neverSays)
@@ -102,7 +102,7 @@ void PlayerMessagesTest::copiesNotMade()
     QFETCH(QString, first);
     QFETCH(platform::FileErrors, failures);
     QFETCH(QString, text);
-    QCOMPARE(app::copiesNotMadeMessage(first.toStdString(), failures), text);
+    QCOMPARE(player::copiesNotMadeMessage(first.toStdString(), failures), text);
 }
 
 QTEST_GUILESS_MAIN(PlayerMessagesTest)
