@@ -3,10 +3,7 @@
 #include "core/files/backup_store.h"
 #include "ui/services/player_messages.h"
 #include "core/files/synchronise.h"
-#include "platform/ui/text_encoding.h"
 #include "core/settings/user_folders.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -20,7 +17,8 @@ platform::FileErrors copyFirstOverOthers(const core::TargetList& targets)
         return {};
     const std::optional<std::string> folder = platform::backupFolder();
     if (!folder)
-        return {platform::FileError{targets.addrs, "no home folder is set for this user to keep backups in"}};
+        return {platform::FileError{targets.addrs,
+                                    "no home folder is set for your account, so there is nowhere to keep backups"}};
     core::BackupStore backups(*folder);
     return core::synchroniseTargets(targets, backups);
 }
@@ -32,9 +30,7 @@ void synchroniseTargets(const core::TargetList& targets, QWidget* parent)
     const platform::FileErrors failures = copyFirstOverOthers(targets);
     if (failures.empty())
         return;
-    player::tell(parent,
-                 QCoreApplication::translate("app", "Not every configuration file could be made a copy of %1:\n%2")
-                     .arg(platform::fromNativePath(targets.addrs), player::failureList(failures)));
+    player::tell(parent, player::copiesNotMadeMessage(targets.addrs, failures));
 }
 
 } // namespace app

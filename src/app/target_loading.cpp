@@ -3,10 +3,7 @@
 #include "app/program.h"
 #include "ui/services/player_messages.h"
 #include "core/settings/settings_store.h"
-#include "platform/ui/text_encoding.h"
 #include "ui/setup/newusr.h"
-
-#include <QCoreApplication>
 
 namespace app {
 
@@ -19,10 +16,7 @@ void loadTargetList(Program& program)
     Newusr& setup = program.setupWindow();
     setup.showWindow();
     if (stored.error)
-        player::tell(&setup,
-                     QCoreApplication::translate("app", "Your list of configuration files could not be read from %1: %2")
-                         .arg(platform::fromNativePath(stored.error->path),
-                              QString::fromStdString(stored.error->reason)));
+        player::tell(&setup, player::listNotReadMessage(*stored.error));
 }
 
 } // namespace app

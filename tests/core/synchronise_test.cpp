@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UnreadableMaster,
                          ::testing::Values(MasterCase{"EmptySlot", emptySlot, "no file is named"},
                                            MasterCase{"Missing", missingFile, "does not exist"},
                                            MasterCase{"Folder", folder, "folder"},
-                                           MasterCase{"Fifo", fifo, "not a regular file"}),
+                                           MasterCase{"Fifo", fifo, "not an ordinary file"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A slot naming the master itself is skipped, however it is spelled.
@@ -227,7 +227,7 @@ TEST_F(Synchronise, FailedBackupLeavesThatDestinationAlone)
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].path, path("game/a.cfg"));
-    EXPECT_NE(failures[0].reason.find("backed up"), std::string::npos) << failures[0].reason;
+    EXPECT_NE(failures[0].reason.find("no backup of it could be kept"), std::string::npos) << failures[0].reason;
     EXPECT_EQ(read(path("game/a.cfg")), "player's a");
     EXPECT_EQ(read(path("game/new.cfg")), kMaster);
 }

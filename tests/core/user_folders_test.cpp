@@ -117,7 +117,7 @@ TEST(CreateFolderFor, CreatesMissingParentsAndReportsWhatBlocksThem)
     const auto error = platform::createFolderFor(folder.file("plain/sub/dims.dll"));
     ASSERT_TRUE(error);
     EXPECT_NE(error->path.find("plain"), std::string::npos);
-    EXPECT_FALSE(error->reason.empty());
+    EXPECT_EQ(error->reason, "a part of its folder path is a file, not a folder");
 }
 
 #ifndef _WIN32

@@ -273,7 +273,7 @@ void BindCreationTest::bindBeforeAnyTargetIsNamedPointsToOptions()
     const ShownMessage& told = fakes->messages.shown[1];
     QCOMPARE(told.buttons, Buttons::Ok);
     QCOMPARE(told.title, QStringLiteral("Project1"));
-    QVERIFY2(told.text.contains(QStringLiteral("No configuration file is named yet"))
+    QVERIFY2(told.text.contains(QStringLiteral("first configuration file is not named yet"))
                  && told.text.contains(QStringLiteral("File > Options")),
              qPrintable(told.text));
     QVERIFY(main().isVisible());

@@ -254,9 +254,13 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
              qPrintable(text));
     QVERIFY(note()->fontMetrics().horizontalAdvance(text) <= note()->contentsRect().width());
     QVERIFY(note()->toolTip().contains(QString::fromLatin1(longCommand)));
+    // A screen reader reads the whole sentence, unshortened and without markup.
+    QCOMPARE(note()->accessibleDescription(), QStringLiteral("KP_Home already does \"%1\"; the new bind replaces it.")
+                                                  .arg(QString::fromLatin1(longCommand)));
 
     createBindFor("Option8");
     QVERIFY(note()->text().isEmpty());
+    QVERIFY(note()->accessibleDescription().isEmpty());
     createBindFor("Option27");
     QCOMPARE(note()->text(), QStringLiteral("Ins already does \"Say old\"; the new bind replaces it."));
 

@@ -144,7 +144,7 @@ void SetupWindowTest::failedRestartAsksThePlayerToStartAgain()
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray("/a/sof2mp.cfg\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
     QCOMPARE(fakes->messages.shown.size(), 2);
     QCOMPARE(fakes->messages.shown[0].text, kRestartText);
-    QVERIFY2(fakes->messages.shown[1].text.contains(QStringLiteral("start Quillet again yourself")),
+    QVERIFY2(fakes->messages.shown[1].text.contains(QStringLiteral("start it again yourself")),
              qPrintable(fakes->messages.shown[1].text));
     QCOMPARE(fakes->exit.calls, 0);
 }

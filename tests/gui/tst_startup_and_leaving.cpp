@@ -193,7 +193,10 @@ void StartupAndLeavingTest::copyFailureIsToldAndTheProgramStillEnds()
 
     QCOMPARE(fakes->messages.shown.size(), 2);
     QCOMPARE(fakes->messages.shown[1].buttons, Buttons::Ok);
-    QVERIFY2(fakes->messages.shown[1].text.contains(missing), qPrintable(fakes->messages.shown[1].text));
+    QCOMPARE(fakes->messages.shown[1].text,
+             QStringLiteral("Quillet could not copy %1 over your other configuration files: the file does not exist. "
+                            "They were left as they were. Check File > Options.")
+                 .arg(missing));
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("old\r\n"));
     QCOMPARE(fakes->exit.calls, 1);
 }

@@ -324,7 +324,10 @@ void WindowLayoutTest::tabOrder_data()
                                          "Option24", "Option25", "Option26", "Command1", "Text3", "Option27",
                                          "Option28", "Option29", "Command2_2", "Command2_3", "Command2_4",
                                          "Command2_5", "Command2_6", "Command2_7", "Command2_8", "Command2_9",
-                                         "Command10", "Command2_10"};
+                                         "Command10", "Command2_10",
+                                         // The colour labels take the focus for the keyboard, after all the rest.
+                                         "Label2", "Label3", "Label4", "Label5", "Label7", "Label8", "Label10",
+                                         "Label12", "Label13", "Label14", "Label15"};
     QTest::newRow("setup") << QByteArray("Newusr")
                            << QStringList{"Text1", "Command1", "Command2", "Text2", "Command3", "Text3",
                                           "Command4", "Text4", "Command5", "Text5", "Command6", "Text6",

@@ -1,5 +1,7 @@
 #include "core/files/atomic_file.h"
 
+#include "core/files/file_error.h"
+
 #include <cerrno>
 #include <random>
 #include <system_error>
@@ -158,7 +160,7 @@ std::optional<FileError> AtomicFileWriter::commit()
         std::error_code permissionError;
         fs::permissions(temporary_, existing.permissions(), fs::perm_options::replace, permissionError);
         if (permissionError)
-            return FileError{target_, permissionError.message()};
+            return FileError{target_, systemReason(permissionError)};
     }
 
     if (const int error = file_.flushToDisk())
@@ -169,7 +171,7 @@ std::optional<FileError> AtomicFileWriter::commit()
     std::error_code renameError;
     fs::rename(temporary_, resolved_, renameError);
     if (renameError)
-        return FileError{target_, renameError.message()};
+        return FileError{target_, systemReason(renameError)};
     temporary_.clear();
     flushFolderToDisk(resolved_.parent_path());
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "core/files/backup_store.h"
 
 #include "core/files/atomic_file.h"
+#include "core/files/file_error.h"
 #include "core/files/file_copy.h"
 
 #include <algorithm>
@@ -105,13 +106,14 @@ std::vector<fs::path> BackupStore::backupsOf(const std::string& path) const
 std::optional<platform::FileError> BackupStore::keep(const std::string& path)
 {
     const auto noBackup = [&path, this](const std::string& why) {
-        return platform::FileError{path, "its content could not be backed up in " + folder_.string() + ": " + why};
+        return platform::FileError{path, "no backup of it could be kept in " + folder_.string() + " (" + why
+                                               + "), so it was left as it was"};
     };
 
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error)
-        return noBackup(error.message());
+        return noBackup(platform::systemReason(error));
 
     const std::vector<fs::path> existing = backupsOf(path);
     std::uint64_t next = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -19,8 +20,10 @@ struct FileError {
 
 using FileErrors = std::vector<FileError>;
 
-// The system's words for an errno value.
+// Why a file operation failed, in words a player can act on: the common
+// errno values in plain words, any other in the system's own.
 std::string systemReason(int error);
+std::string systemReason(const std::error_code& error);
 
 // The player's words for a system error on `path`.
 FileError fileError(const std::string& path, int error);

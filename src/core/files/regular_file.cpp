@@ -1,5 +1,8 @@
 #include "core/files/regular_file.h"
 
+#include "core/files/atomic_file.h"
+#include "core/files/file_error.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -9,7 +12,7 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
-constexpr char kNotAFile[] = "it is not a regular file";
+constexpr char kNotAFile[] = "it is not an ordinary file";
 constexpr char kAFolder[] = "it is a folder, not a file";
 constexpr char kReadOnly[] = "the file is read-only";
 

@@ -7,7 +7,7 @@ namespace {
 
 platform::FileError noHomeFolder()
 {
-    return platform::FileError{"dims.dll", "no home folder is set for this user"};
+    return platform::FileError{"dims.dll", "no home folder is set for your user account"};
 }
 
 } // namespace

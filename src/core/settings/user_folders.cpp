@@ -1,5 +1,7 @@
 #include "core/settings/user_folders.h"
 
+#include "core/files/file_error.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -123,7 +125,7 @@ std::optional<FileError> createFolderFor(const std::string& file)
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        return FileError{folder.string(), error.message()};
+        return FileError{folder.string(), systemReason(error)};
     return std::nullopt;
 }
 

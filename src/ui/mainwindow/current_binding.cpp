@@ -56,9 +56,12 @@ void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::st
     if (everything.isEmpty()) {
         note.clear();
         note.setToolTip(QString());
+        note.setAccessibleDescription(QString());
         return;
     }
     note.setToolTip(plainToolTip(everything));
+    // A screen reader reads the whole of it, not the shortened line.
+    note.setAccessibleDescription(everything.join(QLatin1Char(' ')));
     if (!warnings.isEmpty()) {
         note.setText(metrics.elidedText(warnings.join(QLatin1Char(' ')), Qt::ElideRight, width));
         return;

@@ -2,11 +2,28 @@
 
 #include "ui/widgets/find_control.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
 
 #include <string>
 #include <utility>
+
+namespace {
+
+// The controls each icon sits beside: F1 on one of them opens the icon's
+// help, for players who use the keyboard.
+struct HelpKey {
+    const char* control;
+    int iconNumber;
+};
+
+const HelpKey kHelpKeys[] = {
+    {"Typ_name", 1}, {"Typ_say", 2}, {"Typ_sayteam", 3}, {"Typ_vsayteam", 4}, {"Option17", 5}, {"Text1", 5},
+};
+
+} // namespace
 
 HelpIcons::HelpIcons(QWidget* window, const QList<QWidget*>& backgrounds, HelpPictures pictures)
     : QObject(window), backgrounds_(backgrounds), pictures_(std::move(pictures))
@@ -23,6 +40,11 @@ HelpIcons::HelpIcons(QWidget* window, const QList<QWidget*>& backgrounds, HelpPi
     for (QWidget* background : backgrounds_) {
         background->setMouseTracking(true);
         background->installEventFilter(this);
+    }
+    for (const HelpKey& key : kHelpKeys) {
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), findControl<QWidget>(window, key.control));
+        f1->setContext(Qt::WidgetShortcut);
+        connect(f1, &QShortcut::activated, this, [this, number = key.iconNumber] { emit iconClicked(number); });
     }
 }
 

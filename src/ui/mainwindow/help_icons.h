@@ -13,7 +13,9 @@ class QWidget;
 // The help icons Image1_1 ... Image1_5 below window. A mouse move over an
 // icon lights it; a move over the bare background of one of the given
 // backgrounds (not over a control on it) puts all five back to normal; moves
-// over anything else change nothing. A click on an icon reports its number.
+// over anything else change nothing. A click on an icon reports its number,
+// and so does F1 on a control the icon sits beside (a bind kind; the Other
+// key option or its box).
 class HelpIcons : public QObject {
     Q_OBJECT
 

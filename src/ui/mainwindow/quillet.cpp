@@ -11,7 +11,9 @@
 #include "ui/mainwindow/game_chat_preview.h"
 #include "ui/mainwindow/game_input.h"
 #include "ui/mainwindow/help_icons.h"
+#include "ui/mainwindow/menu_bar_keys.h"
 #include "ui/mainwindow/refusal_note.h"
+#include "ui/widgets/single_line_validator.h"
 #include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"
@@ -23,8 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
@@ -68,6 +68,7 @@ quillet::quillet(const core::TargetList& targets)
     applyLook();
     keepOutWhatTheGameRefuses();
     decorateMessages();
+    addMenuBarKeys(*menuBar());
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
 
     connect(ui->Typ_vsayteam, &QRadioButton::toggled, this, &quillet::showGroupOfKind);
@@ -193,23 +194,9 @@ void quillet::createBind()
 
 void quillet::appendToTargets(const std::string& line)
 {
-    platform::FileErrors failures = core::appendBindLine(targets_, line);
-    if (failures.empty())
-        return;
-
-    if (!targets_.addrs.empty()) {
-        player::tell(this, tr("The bind was not added to these files:\n%1").arg(player::failureList(failures)));
-        return;
-    }
-    // An empty first slot is no file the player named: say what to do instead.
-    failures.erase(std::remove_if(failures.begin(), failures.end(),
-                                  [](const platform::FileError& failure) { return failure.path.empty(); }),
-                   failures.end());
-    QString text = tr("No configuration file is named yet.\n"
-                      "Name your sof2mp.cfg under File > Options, then create the bind again.");
+    const platform::FileErrors failures = core::appendBindLine(targets_, line);
     if (!failures.empty())
-        text += tr("\n\nThe bind was not added to these files either:\n%1").arg(player::failureList(failures));
-    player::tell(this, text);
+        player::tell(this, player::bindNotAddedMessage(targets_, failures));
 }
 
 void quillet::exitAfterAsking()

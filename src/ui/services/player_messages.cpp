@@ -4,7 +4,10 @@
 #include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace player {
 
@@ -28,6 +31,91 @@ QString failureList(const platform::FileErrors& failures)
         lines << QStringLiteral("%1: %2").arg(platform::fromNativePath(failure.path),
                                               QString::fromStdString(failure.reason));
     return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+QString words(const char* text)
+{
+    return QCoreApplication::translate("player", text);
+}
+
+QString shown(const std::string& path)
+{
+    return platform::fromNativePath(path);
+}
+
+QString reasonOf(const platform::FileError& failure)
+{
+    return QString::fromStdString(failure.reason);
+}
+
+} // namespace
+
+QString bindNotAddedMessage(const core::TargetList& targets, const platform::FileErrors& failures)
+{
+    const auto first = std::find_if(failures.begin(), failures.end(), [&targets](const platform::FileError& failure) {
+        return failure.path == targets.addrs;
+    });
+    platform::FileErrors others;
+    std::copy_if(failures.begin(), failures.end(), std::back_inserter(others),
+                 [&targets](const platform::FileError& failure) { return failure.path != targets.addrs; });
+
+    if (first == failures.end()) {
+        // The copy made on leaving can still bring the bind to these files.
+        return words("Quillet added the bind to your first configuration file but could not add it to:\n%1\n\n"
+                     "When you leave, Quillet copies your first file over these, which brings the bind to them "
+                     "if that copy works. Check these files under File > Options.")
+            .arg(failureList(others));
+    }
+
+    QString text = targets.addrs.empty()
+        ? words("Your first configuration file is not named yet, so the bind was not added to it.\n"
+                "Name your sof2mp.cfg under File > Options, then create the bind again.")
+        : words("Quillet could not add the bind to your first configuration file, %1: %2.\n"
+                "When you leave, Quillet copies that file over your other configuration files, so check it "
+                "under File > Options, then create the bind again.")
+              .arg(shown(targets.addrs), reasonOf(*first));
+    if (!others.empty())
+        text += words("\n\nQuillet could not add the bind to these files either:\n%1").arg(failureList(others));
+    return text;
+}
+
+QString copiesNotMadeMessage(const std::string& first, const platform::FileErrors& failures)
+{
+    // The first file itself failed: no copy was made at all.
+    if (failures.size() == 1 && failures.front().path == first) {
+        if (first.empty())
+            return words("Quillet could not copy your first configuration file over the others: it is not named. "
+                         "Your other configuration files were left as they were. Check File > Options.");
+        return words("Quillet could not copy %1 over your other configuration files: %2. "
+                     "They were left as they were. Check File > Options.")
+            .arg(shown(first), reasonOf(failures.front()));
+    }
+    return words("Quillet copied %1 over your other configuration files, except these, which were left as they "
+                 "were:\n%2\n\nCheck File > Options.")
+        .arg(shown(first), failureList(failures));
+}
+
+QString listNotSavedMessage(const platform::FileError& failure)
+{
+    return words("Quillet could not save your list of configuration files in %1: %2.\n"
+                 "The list saved before is unchanged. Put that right, then press Continue again.")
+        .arg(shown(failure.path), reasonOf(failure));
+}
+
+QString listNotReadMessage(const platform::FileError& failure)
+{
+    return words("Quillet could not read your list of configuration files from %1: %2.\n"
+                 "Name your sof2mp.cfg files here and press Continue to save them again.")
+        .arg(shown(failure.path), reasonOf(failure));
+}
+
+QString restartFailedMessage(const QString& program)
+{
+    return words("Your list of configuration files is saved, but Quillet could not start itself again from %1.\n"
+                 "Leave Quillet (File > Exit) and start it again yourself to use the new list.")
+        .arg(program);
 }
 
 } // namespace player

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/files/file_error.h"
+#include "core/settings/target_list.h"
 
 #include <QString>
+
+#include <string>
 
 class QWidget;
 
@@ -16,5 +19,23 @@ bool ask(QWidget* parent, const QString& question);
 
 // One line per failure, "path: reason", for a message to the player.
 QString failureList(const platform::FileErrors& failures);
+
+// What the player is told when something did not work: what happened, in
+// plain words naming the files, and what to do about it.
+
+// A bind that did not reach every configuration file named in `targets`.
+QString bindNotAddedMessage(const core::TargetList& targets, const platform::FileErrors& failures);
+
+// Leaving: the first file `first` could not be copied over the others.
+QString copiesNotMadeMessage(const std::string& first, const platform::FileErrors& failures);
+
+// The setup window's Continue could not save the list.
+QString listNotSavedMessage(const platform::FileError& failure);
+
+// Start-up could not read the saved list.
+QString listNotReadMessage(const platform::FileError& failure);
+
+// The list is saved, but the new copy of the program did not start.
+QString restartFailedMessage(const QString& program);
 
 } // namespace player

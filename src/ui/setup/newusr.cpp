@@ -86,8 +86,7 @@ void Newusr::storeAndRestart()
         edited[box] = platform::toNativePath(texts[box]->text());
     if (const auto failure = core::storeTargets(core::TargetList::fromTexts(edited))) {
         showWindow();
-        player::tell(this, tr("The list of files could not be saved to %1: %2\nNothing was changed.")
-                       .arg(platform::fromNativePath(failure->path), QString::fromStdString(failure->reason)));
+        player::tell(this, player::listNotSavedMessage(*failure));
         return;
     }
     player::tell(this, tr("You must Restart the program for settings take effect, For restart press ok"));
@@ -99,9 +98,7 @@ void Newusr::restart()
     const QString program = QCoreApplication::applicationDirPath() + QLatin1String(kProgramFile);
     if (!platform::services().launcher->startDetached(program, platform::ProgramLauncher::WindowState::Minimised)) {
         // The list is saved; ending now would leave the player with no program at all.
-        player::tell(this, tr("Quillet could not be started again from %1.\n"
-                      "Your files are saved: please start Quillet again yourself to use them.")
-                       .arg(program));
+        player::tell(this, player::restartFailedMessage(program));
         return;
     }
     platform::services().exit->exitNow();

@@ -1,0 +1,288 @@
+// What a screen reader hears for each control, and a whole bind made with
+// the keyboard alone: colour labels, chat tokens, help and menus included.
+#include "fake_services.h"
+#include "help_window_checks.h"
+#include "program_fixture.h"
+
+#include "core/composer/vocabulary.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include <memory>
+
+using Answer = platform::MessageBoxes::Answer;
+
+namespace {
+
+QString nameOf(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+QString fromView(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void namesAsAScreenReaderSaysThem_data();
+    void namesAsAScreenReaderSaysThem();
+    void everyFocusableControlHasANameOfItsOwn();
+    void colourLabelIsAButtonThatSpaceEnterAndScreenReadersPress();
+    void f1OnAControlShowsTheHelpOfItsIcon_data();
+    void f1OnAControlShowsTheHelpOfItsIcon();
+    void altKeysOpenTheMenusWithTheCaptionsUnchanged();
+    void wholeBindWithTheKeyboardAlone();
+
+private:
+    quillet& main() { return program->mainWindowWithoutLoad(); }
+    QWidget& window(const QByteArray& name);
+    void showActive(QWidget& form);
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    // Presses Tab until `name` has the focus, as a player would; fails when
+    // the focus goes round the whole window without reaching it. Tab stops
+    // once in a group of options: on the chosen one, else the first.
+    bool tabTo(const char* name);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), key, modifiers);
+    }
+
+    std::unique_ptr<ProgramFixture> program;
+    std::unique_ptr<FakeServices> fakes;
+};
+
+void AccessibilityTest::init()
+{
+    program = std::make_unique<ProgramFixture>();
+    fakes = std::make_unique<FakeServices>();
+}
+
+void AccessibilityTest::cleanup()
+{
+    program.reset();
+    fakes.reset();
+}
+
+QWidget& AccessibilityTest::window(const QByteArray& name)
+{
+    if (name == "Newusr")
+        return program->setupWindow();
+    if (name == "frmAbout")
+        return program->aboutWindow();
+    return main();
+}
+
+void AccessibilityTest::showActive(QWidget& form)
+{
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+bool AccessibilityTest::tabTo(const char* name)
+{
+    QWidget* target = ProgramFixture::control(*focused()->window(), name);
+    for (int presses = 0; presses < 80 && focused() != target; ++presses)
+        press(Qt::Key_Tab);
+    return focused() == target;
+}
+
+void AccessibilityTest::namesAsAScreenReaderSaysThem_data()
+{
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QString>("name");
+
+    const auto row = [](const char* window, std::string_view control, const QString& name) {
+        QTest::addRow("%s %s", window, QByteArray(control.data(), qsizetype(control.size())).constData())
+            << QByteArray(window) << QByteArray(control.data(), qsizetype(control.size())) << name;
+    };
+    // Options and buttons say their captions.
+    for (const auto& key : core::kKeyTable)
+        row("quillet", key.objectName, fromView(key.caption));
+    for (const auto& kind : core::kKindTable)
+        row("quillet", kind.objectName, fromView(kind.caption));
+    for (const auto& sound : core::kSoundTable)
+        row("quillet", sound.objectName, fromView(sound.caption));
+    for (const auto& token : core::kChatTokenTable)
+        row("quillet", "Command2_" + std::to_string(token.index), fromView(token.caption));
+    for (const auto& colour : core::kColourTable)
+        row("quillet", colour.objectName, QStringLiteral("Colour code ") + fromView(colour.caption));
+    row("quillet", "Command10", QStringLiteral("More"));
+    row("quillet", "Command1", QStringLiteral("Create Bind"));
+    row("quillet", "Frame1", QStringLiteral("Bind Type  (1) "));
+    row("quillet", "Frame6", QStringLiteral("Bind Messege  (3) "));
+
+    // Controls without a caption say what they are; the ones inside a
+    // frame within a frame do not take the outer frame's title.
+    row("quillet", "Text1", QStringLiteral("Other key"));
+    row("quillet", "Text2", QStringLiteral("Bind preview"));
+    row("quillet", "Text3", QStringLiteral("Message"));
+    row("quillet", "Frame8", QStringLiteral("Colors"));
+    row("quillet", "GamePreview", QStringLiteral("Game preview"));
+    row("quillet", "CurrentBinding", QStringLiteral("What the key does now"));
+    row("quillet", "Image1_1", QStringLiteral("Help: Name"));
+    row("quillet", "Image1_2", QStringLiteral("Help: Say"));
+    row("quillet", "Image1_3", QStringLiteral("Help: Say_Team"));
+    row("quillet", "Image1_4", QStringLiteral("Help: VSay_Team"));
+    row("quillet", "Image1_5", QStringLiteral("Help: Other key"));
+
+    for (int slot = 1; slot <= 7; ++slot) {
+        row("Newusr", "Text" + std::to_string(slot), QStringLiteral("sof2mp.cfg file %1").arg(slot));
+        row("Newusr", "Command" + std::to_string(slot), QStringLiteral("Browse"));
+    }
+    row("Newusr", "Command8", QStringLiteral("Continue"));
+    row("Newusr", "Command9", QStringLiteral("Cancel"));
+
+    row("frmAbout", "picIcon", QStringLiteral("Program icon"));
+    row("frmAbout", "cmdOK", QStringLiteral("OK"));
+    row("frmAbout", "cmdSysInfo", QStringLiteral("System Info..."));
+}
+
+void AccessibilityTest::namesAsAScreenReaderSaysThem()
+{
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, control);
+    QFETCH(QString, name);
+    QCOMPARE(nameOf(ProgramFixture::control(this->window(window), control.constData())), name);
+}
+
+void AccessibilityTest::everyFocusableControlHasANameOfItsOwn()
+{
+    for (const QByteArray form : {"quillet", "Newusr", "frmAbout"}) {
+        for (QWidget* control : window(form).findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || control->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QString name = nameOf(control);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control->objectName()));
+            for (QWidget* around = control->parentWidget(); around; around = around->parentWidget()) {
+                if (auto* frame = qobject_cast<QGroupBox*>(around))
+                    QVERIFY2(name != frame->title(), qPrintable(control->objectName() + QLatin1String(": ") + name));
+            }
+        }
+    }
+}
+
+void AccessibilityTest::colourLabelIsAButtonThatSpaceEnterAndScreenReadersPress()
+{
+    showActive(main());
+    auto* red = ProgramFixture::control<QLabel>(main(), "Label2");
+    auto* message = ProgramFixture::control<QLineEdit>(main(), "Text3");
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(red);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(message->text(), QStringLiteral(" ^1"));
+
+    const QImage unfocused = red->grab().toImage();
+    red->setFocus();
+    QCOMPARE(focused(), red);
+    QVERIFY2(red->grab().toImage() != unfocused, "the focus does not show");
+    press(Qt::Key_Space);
+    press(Qt::Key_Return);
+    press(Qt::Key_Enter);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(red, &held); // a key held down adds one code, not one per repeat
+    QCOMPARE(message->text(), QStringLiteral(" ^1 ^1 ^1 ^1"));
+}
+
+void AccessibilityTest::f1OnAControlShowsTheHelpOfItsIcon_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Name") << QByteArray("Typ_name") << "Use Name to change your name by a bind";
+    QTest::newRow("Say") << QByteArray("Typ_say") << "Use Say to say to all of the players in the current server";
+    QTest::newRow("Say_Team") << QByteArray("Typ_sayteam")
+                              << "Use Say_Team to say to all of your team mate's in the current server";
+    QTest::newRow("VSay_Team") << QByteArray("Typ_vsayteam")
+                               << "Use VSay_Team to talk with your team mate's by Radio Communication";
+    QTest::newRow("Other option") << QByteArray("Option17") << "Write Any Letter/Number/Simble you would like";
+    QTest::newRow("Other key box") << QByteArray("Text1") << "Write Any Letter/Number/Simble you would like";
+    QTest::newRow("a key without help") << QByteArray("Option7") << QString();
+}
+
+void AccessibilityTest::f1OnAControlShowsTheHelpOfItsIcon()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(QString, text);
+    showActive(main());
+    ProgramFixture::control(main(), control.constData())->setFocus();
+    press(Qt::Key_F1);
+
+    if (text.isEmpty()) {
+        QVERIFY(!program->helpWindow().isVisible());
+        return;
+    }
+    QVERIFY(program->helpWindow().isVisible());
+    QCOMPARE(ProgramFixture::control<QLabel>(program->helpWindow(), "Label1")->text(), text);
+}
+
+void AccessibilityTest::altKeysOpenTheMenusWithTheCaptionsUnchanged()
+{
+    showActive(main());
+    QMenu* file = main().menuBar()->findChild<QMenu*>(QStringLiteral("File"));
+    press(Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    QCOMPARE(file->title(), QStringLiteral("File"));
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+
+    showActive(main());
+    press(Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(program->aboutWindow().isVisible());
+    QCOMPARE(main().menuBar()->actions().at(1)->text(), QStringLiteral("About"));
+}
+
+void AccessibilityTest::wholeBindWithTheKeyboardAlone()
+{
+    const QString target = program->path(QStringLiteral("game/sof2mp.cfg"));
+    program->writeFile(target, "seta name x\r\n");
+    program->targets.addrs = QFile::encodeName(target).toStdString();
+    showActive(main());
+    QCOMPARE(focused()->objectName(), QStringLiteral("Typ_name"));
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    QVERIFY(ProgramFixture::control<QRadioButton>(main(), "Typ_say")->isChecked());
+    QVERIFY(tabTo("Option6")); // KeyPad - 4; KeyPad - Home is above it
+    press(Qt::Key_Up);
+    press(Qt::Key_Space);
+    QVERIFY(ProgramFixture::control<QRadioButton>(main(), "Option7")->isChecked());
+    QVERIFY(tabTo("Text3"));
+    QTest::keyClicks(focused(), QStringLiteral("gg"));
+    QVERIFY(tabTo("Label2")); // Red
+    press(Qt::Key_Space);
+    QVERIFY(tabTo("Command2_2")); // Health Stats
+    press(Qt::Key_Space);
+    QVERIFY(tabTo("Command1"));
+    fakes->messages.answer(Answer::Yes);
+    press(Qt::Key_Space);
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
+    QCOMPARE(ProgramFixture::contentOf(target), QByteArray("seta name x\r\nbind KP_Home Say gg ^1 #h \r\n"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
