@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <deque>
 #include <set>
+#include <unordered_set>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -77,7 +79,7 @@ public:
             if (error || !fs::is_directory(real, error) || !walkedRoots.insert(real).second)
                 continue;
             rootReal_[root] = real;
-            visited_[root].insert(real);
+            visited_[root].insert(real.native());
             pending_.push_back({root, roots[root].folder, real, 0});
         }
     }
@@ -118,24 +120,29 @@ private:
         std::vector<fs::directory_entry> entries;
         if (!environment_.readFolder(folder.path, entries))
             return;
-        std::sort(entries.begin(), entries.end());
+        // By name, so that the finds come in the same order on every system.
+        std::vector<std::pair<fs::path::string_type, const fs::directory_entry*>> subfolders;
         for (const fs::directory_entry& entry : entries) {
             std::error_code error;
-            if (!entry.is_directory(error))
-                continue;
-            const bool link = entry.is_symlink(error);
-            const fs::path real = link ? fs::canonical(entry.path(), error) : folder.real / entry.path().filename();
+            if (entry.is_directory(error))
+                subfolders.emplace_back(entry.path().filename().native(), &entry);
+        }
+        std::sort(subfolders.begin(), subfolders.end());
+        for (const auto& [name, entry] : subfolders) {
+            std::error_code error;
+            const bool link = entry->is_symlink(error);
+            const fs::path real = link ? fs::canonical(entry->path(), error) : folder.real / name;
             if (error || (link && !isInside(real, rootReal_[folder.root])))
                 continue;
-            if (visited_[folder.root].insert(real).second)
-                pending_.push_back({folder.root, entry.path(), real, folder.level + 1});
+            if (visited_[folder.root].insert(real.native()).second)
+                pending_.push_back({folder.root, entry->path(), real, folder.level + 1});
         }
     }
 
     const SearchEnvironment& environment_;
     Spending& spending_;
     std::vector<fs::path> rootReal_;
-    std::vector<std::set<fs::path>> visited_;
+    std::vector<std::unordered_set<fs::path::string_type>> visited_;
     std::deque<Folder> pending_;
     std::vector<Hit> hits_;
 };
