@@ -331,7 +331,7 @@ void WindowLayoutTest::tabOrder_data()
     QTest::newRow("setup") << QByteArray("Newusr")
                            << QStringList{"Text1", "Command1", "Command2", "Text2", "Command3", "Text3",
                                           "Command4", "Text4", "Command5", "Text5", "Command6", "Text6",
-                                          "Command7", "Text7", "Command8", "Command9"};
+                                          "Command7", "Text7", "Command8", "Command9", "cmdFind"};
 }
 
 void WindowLayoutTest::tabOrder()

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// The system registry, seen through the three calls the launcher needs:
-// open a key, read one value into a buffer the caller sizes, close the key.
+// The system registry, seen through three calls: open a key, read one value
+// into a buffer the caller sizes, close the key.
 // Handles, status codes and value types are the system's own numbers, so the
 // Windows implementation passes them straight through.
 class Registry {
@@ -18,6 +18,7 @@ public:
     using AccessMask = std::uint32_t;
     using ValueType = std::uint32_t;
 
+    static constexpr Root kCurrentUser = 0x80000001;
     static constexpr Root kLocalMachine = 0x80000002;
 
     static constexpr Status kSuccess = 0;
@@ -46,7 +47,8 @@ public:
 };
 
 // The registry of this system: the real one on Windows, elsewhere a read-only
-// stand-in that knows where the system-information program lives.
+// stand-in that knows where the system-information program lives and holds
+// nothing else.
 std::unique_ptr<Registry> systemRegistry();
 
 enum class KeyRead {

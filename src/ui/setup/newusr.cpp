@@ -1,7 +1,9 @@
 #include "ui/setup/newusr.h"
 
 #include "ui/services/player_messages.h"
+#include "core/finder/slot_filling.h"
 #include "core/settings/settings_store.h"
+#include "ui/setup/config_finder.h"
 #include "ui/widgets/single_line_validator.h"
 #include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
@@ -9,7 +11,12 @@
 #include "ui_newusr.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QStringList>
 
 namespace {
 
@@ -19,9 +26,23 @@ constexpr char kProgramFile[] = "/quillet.exe";
 constexpr char kProgramFile[] = "/quillet";
 #endif
 
+core::TargetList::Texts textsOf(const std::array<QLineEdit*, core::TargetList::kSlotCount>& boxes)
+{
+    core::TargetList::Texts texts;
+    for (std::size_t box = 0; box < boxes.size(); ++box)
+        texts[box] = platform::toNativePath(boxes[box]->text());
+    return texts;
+}
+
+QString countOfFiles(std::size_t count)
+{
+    return count == 1 ? Newusr::tr("1 sof2mp.cfg file") : Newusr::tr("%1 sof2mp.cfg files").arg(count);
+}
+
 } // namespace
 
-Newusr::Newusr(core::TargetList& targets) : targets(targets), ui(std::make_unique<Ui::Newusr>())
+Newusr::Newusr(core::TargetList& targets)
+    : targets(targets), ui(std::make_unique<Ui::Newusr>()), finder_(new ConfigFinder(this))
 {
     ui->setupUi(this);
 
@@ -39,9 +60,18 @@ Newusr::Newusr(core::TargetList& targets) : targets(targets), ui(std::make_uniqu
         platform::paintSilverRed(box);
         box->setValidator(new SingleLineValidator(box));
         connect(browseButtons[slot], &QPushButton::clicked, this, [this, box] { browseInto(box); });
+        // The note on a found file belongs to that path only.
+        connect(box, &QLineEdit::textChanged, box, [box] { box->setToolTip(QString()); });
     }
     connect(ui->Command8, &QPushButton::clicked, this, &Newusr::storeAndRestart);
     connect(ui->Command9, &QPushButton::clicked, this, &Newusr::hide);
+
+    ui->lblFound->setFont(platform::windowFont(8));
+    QPalette onBlue = ui->lblFound->palette();
+    onBlue.setColor(QPalette::WindowText, Qt::white); // a sentence to read, not a caption beside a box
+    ui->lblFound->setPalette(onBlue);
+    connect(ui->cmdFind, &QPushButton::clicked, this, &Newusr::find);
+    connect(finder_, &ConfigFinder::finished, this, &Newusr::searchEnded);
 }
 
 Newusr::~Newusr() = default;
@@ -63,6 +93,24 @@ void Newusr::load()
     for (std::size_t box = 0; box < texts.size(); ++box)
         texts[box]->setText(platform::fromNativePath(stored[box]));
     ui->Text1->setFocus();
+}
+
+void Newusr::setSearchEnvironment(std::function<finder::SearchEnvironment()> maker)
+{
+    finder_->setEnvironment(std::move(maker));
+}
+
+void Newusr::showEvent(QShowEvent* event)
+{
+    SecondaryWindow::showEvent(event);
+    if (event->spontaneous())
+        return; // back from being minimised: the same showing
+    offeredThisShowing_ = false;
+    if (!fillWhenFound_)
+        ui->lblFound->clear();
+    // A player who has named no file yet is told when the search has something to offer.
+    if (ui->Text1->text().isEmpty())
+        finder_->start();
 }
 
 void Newusr::browseInto(QLineEdit* box)
@@ -102,4 +150,89 @@ void Newusr::restart()
         return;
     }
     platform::services().exit->exitNow();
+}
+
+void Newusr::find()
+{
+    fillWhenFound_ = true;
+    ui->cmdFind->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    ui->lblFound->setText(tr("Looking for sof2mp.cfg files..."));
+    finder_->start();
+}
+
+void Newusr::searchEnded(const finder::SearchResult& result)
+{
+    if (!fillWhenFound_) {
+        offerFinds(result);
+        return;
+    }
+    fillWhenFound_ = false;
+    ui->cmdFind->setEnabled(true);
+    unsetCursor();
+    fillIn(result);
+}
+
+void Newusr::offerFinds(const finder::SearchResult& result)
+{
+    if (offeredThisShowing_ || !isVisible() || finder::fillEmptySlots(textsOf(boxes()), result.found).placed.empty())
+        return;
+    offeredThisShowing_ = true;
+    ui->lblFound->setText(tr("Press Find to fill in the sof2mp.cfg files Quillet found"));
+}
+
+void Newusr::fillIn(const finder::SearchResult& result)
+{
+    const auto texts = boxes();
+    const finder::SlotFilling filling = finder::fillEmptySlots(textsOf(texts), result.found);
+    for (const finder::Placement& placement : filling.placed) {
+        const finder::FoundConfig& found = result.found[placement.found];
+        QLineEdit* box = texts[placement.slot];
+        const QString path = platform::fromNativePath(found.path);
+        box->setText(path);
+        box->setCursorPosition(0); // where it is tells more than the file name all share
+        box->setToolTip(found.virtualStore
+                            ? path + QLatin1Char('\n')
+                                  + tr("The copy the game uses: Windows keeps it in VirtualStore in place of the original.")
+                            : path);
+    }
+
+    const QString stoppedEarly =
+        result.stoppedEarly
+            ? tr("The search stopped early, after %1 folders, so some places were not looked through.")
+                  .arg(result.foldersSearched)
+            : QString();
+    if (result.found.empty()) {
+        QStringList places;
+        for (const std::string& place : result.lookedIn)
+            places << platform::fromNativePath(place);
+        QString text = tr("Quillet found no sof2mp.cfg file. It looked in:\n%1").arg(places.join(QLatin1Char('\n')));
+        if (!stoppedEarly.isEmpty())
+            text += QLatin1Char('\n') + stoppedEarly;
+        report(text + QLatin1Char('\n') + tr("Name your file with Browse, or type its full path."));
+        return;
+    }
+
+    QStringList outcome;
+    if (!filling.placed.empty())
+        outcome << tr("%1 filled in").arg(filling.placed.size());
+    if (filling.alreadyNamed > 0)
+        outcome << tr("%1 already listed").arg(filling.alreadyNamed);
+    if (filling.leftOver > 0)
+        outcome << tr("%1 left out, no empty box").arg(filling.leftOver);
+    QString text = tr("Found %1: %2.").arg(countOfFiles(result.found.size()), outcome.join(QLatin1String(", ")));
+    if (!stoppedEarly.isEmpty())
+        text += QLatin1Char(' ') + stoppedEarly;
+    report(text);
+}
+
+void Newusr::report(const QString& text)
+{
+    QLabel* line = ui->lblFound;
+    if (!text.contains(QLatin1Char('\n')) && line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width()) {
+        line->setText(text);
+        return;
+    }
+    line->clear();
+    player::tell(this, text);
 }

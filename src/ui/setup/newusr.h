@@ -1,14 +1,21 @@
 #pragma once
 
+#include "core/finder/search_environment.h"
 #include "core/settings/target_list.h"
 #include "ui/widgets/secondary_window.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
+class ConfigFinder;
 class QLineEdit;
+
+namespace finder {
+struct SearchResult;
+}
 
 namespace Ui {
 class Newusr;
@@ -34,6 +41,12 @@ public:
     // after the title-bar close); after Cancel the edits are still there.
     void showWindow();
 
+    // Where "Find" and the search on showing look; this system by default.
+    void setSearchEnvironment(std::function<finder::SearchEnvironment()> maker);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Fills the seven boxes from the settings file.
     void load();
@@ -43,5 +56,15 @@ private:
     void browseInto(QLineEdit* box);
     void restart();
 
+    void find();
+    void searchEnded(const finder::SearchResult& result);
+    void fillIn(const finder::SearchResult& result);
+    void offerFinds(const finder::SearchResult& result);
+    // In the line under the buttons when it fits there, else in a message.
+    void report(const QString& text);
+
     std::unique_ptr<Ui::Newusr> ui;
+    ConfigFinder* finder_;
+    bool fillWhenFound_ = false; // "Find" waits for the running search
+    bool offeredThisShowing_ = false;
 };

@@ -9,27 +9,28 @@
 #include <vector>
 
 // A registry held in memory: typed byte values under keys of the local
-// machine, answering as the system does. It remembers how keys were opened
+// machine (or of another root), answering as the system does. It remembers how keys were opened
 // and whether every opened key was closed.
 class MemoryRegistry final : public platform::Registry {
 public:
-    void set(const std::string& key, const std::string& name, ValueType type, std::vector<unsigned char> bytes)
+    void set(const std::string& key, const std::string& name, ValueType type, std::vector<unsigned char> bytes,
+             Root root = kLocalMachine)
     {
-        keys_[key][name] = {type, std::move(bytes)};
+        keys_[{root, key}][name] = {type, std::move(bytes)};
     }
 
-    void setText(const std::string& key, const std::string& name, const std::string& text)
+    void setText(const std::string& key, const std::string& name, const std::string& text, Root root = kLocalMachine)
     {
         std::vector<unsigned char> bytes(text.begin(), text.end());
         bytes.push_back(0);
-        set(key, name, kText, std::move(bytes));
+        set(key, name, kText, std::move(bytes), root);
     }
 
     Status openKey(Root root, const std::string& path, AccessMask access, Key& key) override
     {
         accessRequested.push_back(access);
-        const auto found = keys_.find(path);
-        if (root != kLocalMachine || found == keys_.end())
+        const auto found = keys_.find({root, path});
+        if (found == keys_.end())
             return kFileNotFound;
         opened_.push_back(&found->second);
         key = opened_.size();
@@ -65,6 +66,6 @@ public:
 
 private:
     using Values = std::map<std::string, std::pair<ValueType, std::vector<unsigned char>>>;
-    std::map<std::string, Values> keys_;
+    std::map<std::pair<Root, std::string>, Values> keys_;
     std::vector<Values*> opened_;
 };

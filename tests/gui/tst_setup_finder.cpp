@@ -1,0 +1,215 @@
+#include "fake_services.h"
+#include "made_up_home.h"
+#include "program_fixture.h"
+#include "ui/look/window_look.h"
+#include "ui/setup/config_finder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+const QString kOffer = QStringLiteral("Press Find to fill in the sof2mp.cfg files Quillet found");
+
+} // namespace
+
+// "Find" in the setup window, on a made-up home.
+class SetupFinderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void findFillsTheBoxesInOrderWithoutStoring();
+    void findLeavesNamedFilesAndFilledBoxesAlone();
+    void findingNothingTellsWhereItLooked();
+    void aStoppedSearchSaysSo();
+    void aFirstShowingOffersTheFindsInTheWindow();
+    void nothingFoundOffersNothing();
+    void findComesLastAndCoversNoControl();
+
+private:
+    Newusr& setup() { return program->setupWindow(); }
+    QLineEdit* box(int number)
+    {
+        return ProgramFixture::control<QLineEdit>(setup(), qPrintable(QStringLiteral("Text%1").arg(number)));
+    }
+    QPushButton* findButton() { return ProgramFixture::control<QPushButton>(setup(), "cmdFind"); }
+    QLabel* foundLine() { return ProgramFixture::control<QLabel>(setup(), "lblFound"); }
+    QString at(const std::string& relative) const { return QString::fromStdString(home->at(relative)); }
+
+    void showSetup(finder::SearchEnvironment environment)
+    {
+        setup().setSearchEnvironment([environment] { return environment; });
+        setup().showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&setup()));
+    }
+    // A Wine prefix (with a VirtualStore copy), a Lutris prefix and a Proton prefix.
+    QStringList installThreePrefixes() const
+    {
+        const std::string wineCopy =
+            home->install(".wine/drive_c/users/player/AppData/Local/VirtualStore/Program Files/SOF2");
+        const std::string wine = home->install(".wine/drive_c/Program Files/SOF2");
+        const std::string lutris = home->install("Games/soldier-of-fortune-2/drive_c/Program Files/Activision/SOF2");
+        const std::string proton =
+            home->install(".local/share/Steam/steamapps/compatdata/2480/pfx/drive_c/Program Files (x86)/SOF2");
+        QStringList paths;
+        for (const std::string& path : {wineCopy, wine, lutris, proton})
+            paths << QString::fromStdString(path);
+        return paths;
+    }
+    void clickFindAndWait()
+    {
+        QTest::mouseClick(findButton(), Qt::LeftButton);
+        QVERIFY(!findButton()->isEnabled());
+        QCOMPARE(setup().cursor().shape(), Qt::BusyCursor);
+        QTRY_VERIFY(findButton()->isEnabled());
+        QCOMPARE(setup().cursor().shape(), Qt::ArrowCursor);
+    }
+
+    std::unique_ptr<ProgramFixture> program;
+    std::unique_ptr<FakeServices> fakes;
+    std::unique_ptr<MadeUpHome> home;
+};
+
+void SetupFinderTest::init()
+{
+    program = std::make_unique<ProgramFixture>();
+    fakes = std::make_unique<FakeServices>();
+    home = std::make_unique<MadeUpHome>();
+}
+
+void SetupFinderTest::cleanup()
+{
+    program.reset();
+    fakes.reset();
+    home.reset();
+}
+
+void SetupFinderTest::findFillsTheBoxesInOrderWithoutStoring()
+{
+    const QStringList found = installThreePrefixes();
+    showSetup(home->environment());
+    clickFindAndWait();
+
+    for (int number = 1; number <= 4; ++number)
+        QCOMPARE(box(number)->text(), found.at(number - 1));
+    for (int number = 5; number <= 7; ++number)
+        QVERIFY(box(number)->text().isEmpty());
+    QVERIFY2(box(1)->toolTip().contains(QStringLiteral("VirtualStore")), qPrintable(box(1)->toolTip()));
+    QCOMPARE(box(2)->toolTip(), found.at(1));
+    QCOMPARE(foundLine()->text(), QStringLiteral("Found 4 sof2mp.cfg files: 4 filled in."));
+    QVERIFY(fakes->messages.shown.isEmpty());
+    QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray()); // made empty by the showing, no more
+}
+
+void SetupFinderTest::findLeavesNamedFilesAndFilledBoxesAlone()
+{
+    const QStringList found = installThreePrefixes();
+    showSetup(home->environment());
+    QTest::keyClicks(box(1), found.at(2));
+    QTest::keyClicks(box(2), QStringLiteral("/my/own/sof2mp.cfg"));
+    QTest::keyClicks(box(4), QStringLiteral(" "));
+    clickFindAndWait();
+
+    const QStringList expected{found.at(2), QStringLiteral("/my/own/sof2mp.cfg"), found.at(0), QStringLiteral(" "),
+                               found.at(1), found.at(3), QString()};
+    for (int number = 1; number <= 7; ++number)
+        QCOMPARE(box(number)->text(), expected.at(number - 1));
+    QCOMPARE(foundLine()->text(), QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 already listed."));
+}
+
+void SetupFinderTest::findingNothingTellsWhereItLooked()
+{
+    showSetup(home->environment());
+    clickFindAndWait();
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    const QString text = fakes->messages.shown[0].text;
+    QCOMPARE(fakes->messages.shown[0].title, QStringLiteral("Project1"));
+    QVERIFY2(text.startsWith(QStringLiteral("Quillet found no sof2mp.cfg file.")), qPrintable(text));
+    for (const char* place : {".wine", "Games/*", ".local/share/Steam", ".PlayOnLinux/wineprefix/*"})
+        QVERIFY2(text.contains(at(place)), qPrintable(text));
+    for (int number = 1; number <= 7; ++number)
+        QVERIFY(box(number)->text().isEmpty());
+}
+
+void SetupFinderTest::aStoppedSearchSaysSo()
+{
+    installThreePrefixes();
+    finder::SearchEnvironment environment = home->environment();
+    environment.budget.folders = 1;
+    showSetup(environment);
+    clickFindAndWait();
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QVERIFY2(fakes->messages.shown[0].text.contains(QStringLiteral("The search stopped early")),
+             qPrintable(fakes->messages.shown[0].text));
+}
+
+void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
+{
+    installThreePrefixes();
+    QList<QRect> before;
+    const QList<QWidget*> controls = setup().findChildren<QWidget*>();
+    for (const QWidget* control : controls)
+        before << control->geometry();
+    showSetup(home->environment());
+
+    QTRY_COMPARE(foundLine()->text(), kOffer);
+    QVERIFY(foundLine()->isVisible());
+    QVERIFY2(foundLine()->fontMetrics().horizontalAdvance(kOffer) <= foundLine()->contentsRect().width(),
+             "the offer does not fit its line");
+    QVERIFY(fakes->messages.shown.isEmpty());
+    QCOMPARE(setup().size(), QSize(platform::twips(4680), platform::twips(6345)));
+    for (int control = 0; control < controls.size(); ++control)
+        QCOMPARE(controls[control]->geometry(), before[control]);
+    for (int number = 1; number <= 7; ++number)
+        QVERIFY(box(number)->text().isEmpty());
+
+    // Find takes it from there; the offer makes way for what was done.
+    clickFindAndWait();
+    QCOMPARE(foundLine()->text(), QStringLiteral("Found 4 sof2mp.cfg files: 4 filled in."));
+}
+
+void SetupFinderTest::nothingFoundOffersNothing()
+{
+    home->makeFolder(".wine/drive_c/Program Files/SOF2/base/mp"); // an install without its file
+    bool searched = false;
+    setup().setSearchEnvironment([this, &searched] {
+        searched = true;
+        return home->environment();
+    });
+    setup().showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&setup()));
+
+    QVERIFY(searched);
+    QTRY_VERIFY(!setup().findChild<ConfigFinder*>()->isRunning());
+    QVERIFY(foundLine()->text().isEmpty());
+    QVERIFY(fakes->messages.shown.isEmpty());
+}
+
+void SetupFinderTest::findComesLastAndCoversNoControl()
+{
+    showSetup(home->environment());
+    QPushButton* find = findButton();
+    QCOMPARE(find->text(), QStringLiteral("Find"));
+    QCOMPARE(ProgramFixture::control(setup(), "Command9")->nextInFocusChain(), find);
+    QVERIFY(!find->autoDefault());
+
+    const QRect window = setup().rect();
+    for (QWidget* added : {static_cast<QWidget*>(find), static_cast<QWidget*>(foundLine())}) {
+        QVERIFY2(window.contains(added->geometry()), qPrintable(added->objectName()));
+        for (const QWidget* control : setup().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (control != find && control != foundLine())
+                QVERIFY2(!control->geometry().intersects(added->geometry()),
+                         qPrintable(added->objectName() + QStringLiteral(" covers ") + control->objectName()));
+    }
+}
+
+QTEST_MAIN(SetupFinderTest)
+#include "tst_setup_finder.moc"
