@@ -4,7 +4,6 @@
 #include "help_window_checks.h"
 #include "program_fixture.h"
 
-#include "core/composer/vocabulary.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -18,6 +17,7 @@
 #include <QRadioButton>
 
 #include <memory>
+#include <utility>
 
 using Answer = platform::MessageBoxes::Answer;
 
@@ -27,11 +27,6 @@ QString nameOf(QWidget* control)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -117,16 +112,29 @@ void AccessibilityTest::namesAsAScreenReaderSaysThem_data()
             << QByteArray(window) << QByteArray(control.data(), qsizetype(control.size())) << name;
     };
     // Options and buttons say their captions.
-    for (const auto& key : core::kKeyTable)
-        row("quillet", key.objectName, fromView(key.caption));
-    for (const auto& kind : core::kKindTable)
-        row("quillet", kind.objectName, fromView(kind.caption));
-    for (const auto& sound : core::kSoundTable)
-        row("quillet", sound.objectName, fromView(sound.caption));
-    for (const auto& token : core::kChatTokenTable)
-        row("quillet", "Command2_" + std::to_string(token.index), fromView(token.caption));
-    for (const auto& colour : core::kColourTable)
-        row("quillet", colour.objectName, QStringLiteral("Colour code ") + fromView(colour.caption));
+    const std::pair<const char*, const char*> captioned[] = {
+        {"Option7", "KeyPad - Home"}, {"Option6", "KeyPad - 4"}, {"Option8", "KeyPad - End"},
+        {"Option9", "KeyPad - 8"}, {"Option28", "Home"}, {"Option10", "KeyPad - 5"}, {"Option11", "KeyPad - 2"},
+        {"Option12", "KeyPad - PgUp"}, {"Option13", "KeyPad - 6"}, {"Option29", "Delete"},
+        {"Option14", "KeyPad - PgDn"}, {"Option15", "KeyPad - Plus"}, {"Option16", "KeyPad - Enter"},
+        {"Option27", "Insert"}, {"Option17", "Other"},
+        {"Typ_name", "Name"}, {"Typ_say", "Say"}, {"Typ_sayteam", "Say_Team"}, {"Typ_vsayteam", "VSay_Team"},
+        {"Option5", "Affirmative"}, {"Option18", "Negative"}, {"Option19", "Cover Me"},
+        {"Option20", "I need Backup"}, {"Option21", "Advance"}, {"Option22", "Waitting Orders"},
+        {"Option23", "Be Carefull"}, {"Option24", "Clear"}, {"Option25", "Sniper"}, {"Option26", "Take Cover"},
+        {"Command2_2", "Health Stats"}, {"Command2_3", "Armor Stats"}, {"Command2_4", "Target Name"},
+        {"Command2_5", "Died By"}, {"Command2_6", "Heath Stats (vis)"}, {"Command2_7", "Armor Stats (vis)"},
+        {"Command2_8", "Friend"}, {"Command2_9", "Prim Weapon"}, {"Command2_10", "Sec Weapon"},
+    };
+    for (const auto& [control, caption] : captioned)
+        row("quillet", control, QString::fromLatin1(caption));
+    const std::pair<const char*, const char*> colours[] = {
+        {"Label2", "Red"}, {"Label3", "Green"}, {"Label4", "Yellow"}, {"Label5", "Orange"},
+        {"Label7", "White"}, {"Label13", "Blue"}, {"Label12", "Black"}, {"Label10", "Teal"},
+        {"Label8", "Gray"}, {"Label14", "Pink"}, {"Label15", "Purple"},
+    };
+    for (const auto& [control, colour] : colours)
+        row("quillet", control, QStringLiteral("Colour code ") + QString::fromLatin1(colour));
     row("quillet", "Command10", QStringLiteral("More"));
     row("quillet", "Command1", QStringLiteral("Create Bind"));
     row("quillet", "Frame1", QStringLiteral("Bind Type  (1) "));
