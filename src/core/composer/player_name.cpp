@@ -1,6 +1,7 @@
 #include "core/composer/player_name.h"
 
 #include "core/composer/console_words.h"
+#include "core/console/console_text.h"
 #include "core/files/regular_file.h"
 
 #include <system_error>
@@ -14,20 +15,7 @@ namespace words = console_words;
 // Far beyond any configuration the game writes.
 constexpr std::size_t kReadLimit = 4 * 1024 * 1024;
 
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view left, std::string_view right)
-{
-    if (left.size() != right.size())
-        return false;
-    for (std::size_t at = 0; at < left.size(); ++at)
-        if (asciiLower(left[at]) != asciiLower(right[at]))
-            return false;
-    return true;
-}
+using console::sameName;
 
 bool isSetCommand(std::string_view word)
 {
