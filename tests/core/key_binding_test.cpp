@@ -227,7 +227,7 @@ TEST_F(KeyNoteForFile, OnlyWholeLinesWithinTheReadLimitCount)
     EXPECT_EQ(core::keyNoteForFile("bind KP_5 x", file).binding, "Say early");
 
     const std::string last = "bind KP_5 Say last";
-    write(file, std::string(limit - last.size(), '\n') + last);
+    write(file, std::string(limit - last.size() - 2, ' ') + "\r\n" + last);
     EXPECT_EQ(core::keyNoteForFile("bind KP_5 x", file).binding, "Say last");
 }
 
