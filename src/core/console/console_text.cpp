@@ -32,7 +32,9 @@ std::string_view nextCommand(std::string_view text, std::size_t& at)
     const std::size_t start = at;
     bool inQuotes = false;
     std::size_t end = start;
-    for (; end < text.size(); ++end) {
+    // Nothing past the cut can change where it falls, so a long line is
+    // scanned once rather than again for every piece it is cut into.
+    for (; end < text.size() && end - start < kMaxCommandLine; ++end) {
         const char character = text[end];
         if (character == '"')
             inQuotes = !inQuotes;
