@@ -16,6 +16,7 @@ private slots:
     void gameTextRoundTrips();
     void gameTextRefusesWhatItCannotHold_data();
     void gameTextRefusesWhatItCannotHold();
+    void pathsRoundTripThroughTheFileSystem_data();
     void pathsRoundTripThroughTheFileSystem();
 };
 
@@ -28,6 +29,10 @@ void TestTextEncoding::gameTextRoundTrips_data()
     QTest::newRow("codes and tokens") << QStringLiteral("hi ^1 #h ") << QByteArray("hi ^1 #h ");
     QTest::newRow("accents") << QStringLiteral("\u00e9t\u00e9 \u00ff") << QByteArray("\xe9t\xe9 \xff");
     QTest::newRow("tab kept") << QStringLiteral("a\tb") << QByteArray("a\tb");
+#ifdef Q_OS_WIN
+    // The ANSI code page (1252 in the West) holds the euro where Latin-1 has none.
+    QTest::newRow("euro in the ANSI code page") << QStringLiteral("5\u20ac") << QByteArray("5\x80");
+#endif
 }
 
 void TestTextEncoding::gameTextRoundTrips()
@@ -53,6 +58,8 @@ void TestTextEncoding::gameTextRefusesWhatItCannotHold_data()
     QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")) << QChar(u'\0');
     QTest::newRow("cjk") << QStringLiteral("hi \u65e5") << QChar(u'\u65e5');
     QTest::newRow("surrogate pair") << QStringLiteral("hi \U0001F600") << QStringLiteral("\U0001F600").at(0);
+    // Windows would write a look-alike ('A'), which is not what the player typed.
+    QTest::newRow("letter with a look-alike") << QStringLiteral("\u0100") << QChar(u'\u0100');
 #ifndef Q_OS_WIN
     QTest::newRow("euro outside Latin-1") << QStringLiteral("5\u20ac") << QChar(u'\u20ac');
 #endif
@@ -67,11 +74,25 @@ void TestTextEncoding::gameTextRefusesWhatItCannotHold()
     QVERIFY(!platform::isGameCharacter(refused));
 }
 
+void TestTextEncoding::pathsRoundTripThroughTheFileSystem_data()
+{
+    QTest::addColumn<QString>("folderName");
+
+    QTest::newRow("accents") << QStringLiteral("\u00dcberpr\u00fcfung");
+#ifdef Q_OS_WIN
+    // Windows paths go through the ANSI code page, which holds the euro.
+    QTest::newRow("euro") << QStringLiteral("Spiele 5\u20ac");
+#else
+    QTest::newRow("accents and CJK") << QStringLiteral("\u00dcberpr\u00fcfung \u65e5\u672c");
+#endif
+}
+
 void TestTextEncoding::pathsRoundTripThroughTheFileSystem()
 {
+    QFETCH(QString, folderName);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("\u00dcberpr\u00fcfung \u65e5\u672c/sof2mp.cfg"));
+    const QString path = folder.filePath(folderName + QStringLiteral("/sof2mp.cfg"));
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
 
     const std::string native = platform::toNativePath(path);
