@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using core::appendBindLine;
 using core::TargetList;
@@ -67,6 +69,7 @@ TEST_F(AppendBind, RepeatedBindsAppendInClickOrderEvenWhenIdentical)
     EXPECT_EQ(read(path("a")), expected);
 }
 
+#ifndef _WIN32
 TEST_F(AppendBind, SymbolicLinkIsWrittenThroughAndStaysALink)
 {
     write(path("real.cfg"), "x\n");
@@ -75,6 +78,7 @@ TEST_F(AppendBind, SymbolicLinkIsWrittenThroughAndStaysALink)
     EXPECT_EQ(read(path("real.cfg")), "x\n" + kLine);
     EXPECT_TRUE(std::filesystem::is_symlink(path("link.cfg")));
 }
+#endif
 
 struct LineEndCase {
     const char* name;
@@ -117,7 +121,11 @@ std::string readOnlyFile(const std::string& folder)
 {
     const std::string file = folder + "/locked.cfg";
     TempFolderTest::write(file, "seta a 1\r\n");
+#ifdef _WIN32
+    TempFolderTest::setReadOnly(file);
+#else
     ::chmod(file.c_str(), 0444);
+#endif
     return file;
 }
 std::string folderItself(const std::string& folder)
@@ -125,6 +133,10 @@ std::string folderItself(const std::string& folder)
     std::filesystem::create_directory(folder + "/dir.cfg");
     return folder + "/dir.cfg";
 }
+#ifdef _WIN32
+// A device name means the device in any folder.
+std::string device(const std::string& folder) { return folder + "/NUL"; }
+#else
 std::string fifo(const std::string& folder)
 {
     const std::string file = folder + "/pipe.cfg";
@@ -138,6 +150,7 @@ std::string danglingLinkIntoMissingFolder(const std::string& folder)
     ::symlink((folder + "/gone/sof2mp.cfg").c_str(), link.c_str());
     return link;
 }
+#endif
 std::string nulByte(const std::string& folder) { return folder + "/good.cfg" + std::string(1, '\0') + "x"; }
 
 void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
@@ -166,18 +179,27 @@ TEST_P(AppendFailure, IsListedAndTheOthersAreStillWritten)
     EXPECT_FALSE(std::filesystem::exists(path("good.cfg")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AppendFailure,
-    ::testing::Values(FailureCase{"EmptyFirstSlot", emptySlot, "no file is named"},
-                      FailureCase{"MissingFolder", missingFolder, "folder does not exist"},
-                      FailureCase{"ReadOnlyByPermissionBits", readOnlyFile, "read-only"},
-                      FailureCase{"Folder", folderItself, "it is a folder"},
-                      FailureCase{"Fifo", fifo, "not an ordinary file"},
-                      FailureCase{"Device", device, "not an ordinary file"},
-                      FailureCase{"DanglingLinkIntoMissingFolder", danglingLinkIntoMissingFolder,
-                                  "folder does not exist"},
-                      FailureCase{"NulByteInPath", nulByte, "NUL"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const FailureCase kFailureCases[] = {
+    {"EmptyFirstSlot", emptySlot, "no file is named"},
+    {"MissingFolder", missingFolder, "folder does not exist"},
+#ifdef _WIN32
+    {"ReadOnlyByAttribute", readOnlyFile, "read-only"},
+#else
+    {"ReadOnlyByPermissionBits", readOnlyFile, "read-only"},
+#endif
+    {"Folder", folderItself, "it is a folder"},
+#ifndef _WIN32
+    {"Fifo", fifo, "not an ordinary file"},
+#endif
+    {"Device", device, "not an ordinary file"},
+#ifndef _WIN32
+    {"DanglingLinkIntoMissingFolder", danglingLinkIntoMissingFolder, "folder does not exist"},
+#endif
+    {"NulByteInPath", nulByte, "NUL"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, AppendFailure, ::testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppendBind, BindHoldingALineBreakIsWrittenNowhere)
 {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using platform::AtomicFileWriter;
 using platform::replaceFileContent;
@@ -43,6 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 using AtomicFile = TempFolderTest;
 
+TEST_F(AtomicFile, MissingTargetIsCreated)
+{
+    EXPECT_FALSE(replaceFileContent(path("new.cfg"), "abc"));
+    EXPECT_EQ(read(path("new.cfg")), "abc");
+}
+
+// Permission bits and symbolic links, as POSIX systems have them.
+#ifndef _WIN32
 TEST_F(AtomicFile, ReplacesContentKeepsPermissionBitsAndLeavesNoTemporary)
 {
     write(path("t.cfg"), "old content that is longer");
@@ -65,12 +75,6 @@ TEST_F(AtomicFile, TemporaryIsNamedBesideTheTargetAndNeverWiderThanIt)
     EXPECT_EQ(modeOf(path(names[0])), 0600u);
 }
 
-TEST_F(AtomicFile, MissingTargetIsCreated)
-{
-    EXPECT_FALSE(replaceFileContent(path("new.cfg"), "abc"));
-    EXPECT_EQ(read(path("new.cfg")), "abc");
-}
-
 TEST_F(AtomicFile, SymbolicLinksAreWrittenThroughEvenWhenDangling)
 {
     write(path("real.cfg"), "old");
@@ -87,6 +91,7 @@ TEST_F(AtomicFile, SymbolicLinksAreWrittenThroughEvenWhenDangling)
     EXPECT_EQ(modeOf(path("real.cfg")), 0604u);
     EXPECT_EQ(read(path("later.cfg")), "made");
 }
+#endif
 
 TEST_F(AtomicFile, AbandonedOrFailedWriteKeepsTheOldFileAndNoTemporary)
 {

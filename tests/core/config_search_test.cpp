@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <ostream>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 using finder::FoundConfig;
 using finder::SearchResult;
@@ -56,6 +58,15 @@ struct RootCase {
     friend void PrintTo(const RootCase& row, std::ostream* out) { *out << row.name; }
 };
 
+// A path as Steam quotes it in a .vdf file: backslashes doubled.
+std::string vdfQuoted(const std::string& path)
+{
+    std::string quoted = "\"";
+    for (const char c : path)
+        quoted += c == '\\' ? std::string(2, c) : std::string(1, c);
+    return quoted + '"';
+}
+
 class EachRoot : public testing::TestWithParam<RootCase> {};
 
 TEST_P(EachRoot, FindsTheInstallBelowIt)
@@ -65,7 +76,7 @@ TEST_P(EachRoot, FindsTheInstallBelowIt)
     const std::string config = home.install(row.install);
     home.install("Documents/SOF2"); // a home folder is no root
     if (!row.vdf.empty())
-        home.write(row.vdf, "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + home.at("lib") + "\"\n\t}\n}\n");
+        home.write(row.vdf, "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t" + vdfQuoted(home.at("lib")) + "\n\t}\n}\n");
     std::map<std::string, std::string> variables;
     if (!row.wineprefix.empty())
         variables["WINEPREFIX"] = home.at(row.wineprefix);
@@ -158,6 +169,8 @@ TEST(ConfigSearch, ListsWindowsVirtualStoreCopyFirst)
     EXPECT_TRUE(result.found.at(0).virtualStore);
 }
 
+// Symbolic links, as POSIX systems have them.
+#ifndef _WIN32
 TEST(ConfigSearch, NeverFollowsALinkOutOfARoot)
 {
     MadeUpHome home;
@@ -204,6 +217,7 @@ TEST(ConfigSearch, ListsAFileReachedTwiceOnce)
               (std::vector<std::string>{
                   wine, home.at(".steam/steam/steamapps/compatdata/1/pfx/drive_c/Games/SOF2/base/mp/sof2mp.cfg")}));
 }
+#endif
 
 TEST(ConfigSearch, SkipsAFolderItCannotRead)
 {
@@ -223,6 +237,8 @@ TEST(ConfigSearch, SkipsAFolderItCannotRead)
     EXPECT_FALSE(result.stoppedEarly);
 }
 
+// Permission bits, as POSIX systems have them, that do not bind root.
+#ifndef _WIN32
 TEST(ConfigSearch, SkipsAFolderWithoutReadPermission)
 {
     if (::geteuid() == 0)
@@ -238,6 +254,7 @@ TEST(ConfigSearch, SkipsAFolderWithoutReadPermission)
 
     EXPECT_EQ(pathsOf(result), std::vector<std::string>{open});
 }
+#endif
 
 // Ten installs, one per root-level folder of ~/.wine/drive_c/Games.
 class SpentBudget : public testing::Test {

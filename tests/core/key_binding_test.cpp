@@ -15,7 +15,9 @@
 
 #include <fstream>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -186,6 +188,8 @@ TEST_F(KeyNoteForFile, ReadsTheFileWithoutChangingIt)
     EXPECT_TRUE(note.targetStopsAtNul);
 }
 
+// A FIFO, a device and permission bits, as POSIX systems have them.
+#ifndef _WIN32
 TEST_F(KeyNoteForFile, WhatCannotBeReadAsARegularFileCountsAsEmpty)
 {
     const std::string fifo = path("fifo.cfg");
@@ -209,6 +213,7 @@ TEST_F(KeyNoteForFile, AnUnreadableFileCountsAsEmpty)
         GTEST_SKIP() << "running with the right to read any file";
     EXPECT_EQ(core::keyNoteForFile("bind KP_5 Say hi", file).binding, std::nullopt);
 }
+#endif
 
 TEST_F(KeyNoteForFile, OnlyWholeLinesWithinTheReadLimitCount)
 {

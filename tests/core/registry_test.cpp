@@ -1,5 +1,7 @@
 #include "core/registry/registry.h"
+#ifndef _WIN32
 #include "platform/core/registry_standin.h"
+#endif
 #include "support/memory_registry.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,8 @@ TEST(GetKeyValue, MissingValueEmptiesTextAndClosesKey)
     EXPECT_EQ(registry.openKeys, 0);
 }
 
+// The stand-in is built only where the system has no registry.
+#ifndef _WIN32
 // The stand-in over a made-up search path and a made-up set of programs.
 platform::StandInRegistry standIn(const std::string& searchPath, std::set<std::string> programs)
 {
@@ -169,5 +173,6 @@ TEST(StandInRegistry, ReportsSizeWhenBufferIsTooSmall)
     EXPECT_EQ(registry.queryValue(key, "PATH", type, buffer, size), Registry::kMoreData);
     EXPECT_EQ(size, std::string("/usr/bin/hardinfo").size() + 1);
 }
+#endif
 
 } // namespace

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"/1", "/2", "/3", "/4", "/5", "/6", "/7"}, 0, 1}),
     [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
+// Symbolic links, as POSIX systems have them.
+#ifndef _WIN32
 TEST(FillEmptySlots, AFileNamedByAnotherPathIsNamed)
 {
     MadeUpHome home;
@@ -90,5 +92,6 @@ TEST(FillEmptySlots, AFileNamedByAnotherPathIsNamed)
     EXPECT_TRUE(filling.placed.empty());
     EXPECT_EQ(filling.alreadyNamed, 1u);
 }
+#endif
 
 } // namespace

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using core::BackupStore;
 using core::synchroniseTargets;
@@ -87,11 +89,13 @@ void PrintTo(const MasterCase& row, std::ostream* out) { *out << row.name; }
 std::string emptySlot(const std::string&) { return ""; }
 std::string missingFile(const std::string& game) { return game + "/typo.cfg"; }
 std::string folder(const std::string& game) { return game; }
+#ifndef _WIN32
 std::string fifo(const std::string& game)
 {
     ::mkfifo((game + "/pipe.cfg").c_str(), 0666);
     return game + "/pipe.cfg";
 }
+#endif
 
 class UnreadableMaster : public Synchronise, public ::testing::WithParamInterface<MasterCase> {};
 
@@ -111,11 +115,16 @@ TEST_P(UnreadableMaster, TouchesNoDestination)
     EXPECT_FALSE(std::filesystem::exists(path("backups")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnreadableMaster,
-                         ::testing::Values(MasterCase{"EmptySlot", emptySlot, "no file is named"},
-                                           MasterCase{"Missing", missingFile, "does not exist"},
-                                           MasterCase{"Folder", folder, "folder"},
-                                           MasterCase{"Fifo", fifo, "not an ordinary file"}),
+const MasterCase kMasterCases[] = {
+    {"EmptySlot", emptySlot, "no file is named"},
+    {"Missing", missingFile, "does not exist"},
+    {"Folder", folder, "folder"},
+#ifndef _WIN32
+    {"Fifo", fifo, "not an ordinary file"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableMaster, ::testing::ValuesIn(kMasterCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A slot naming the master itself is skipped, however it is spelled.
@@ -129,16 +138,28 @@ void PrintTo(const SelfCase& row, std::ostream* out) { *out << row.name; }
 std::string samePath(const std::string& game) { return game + "/master.cfg"; }
 std::string otherSpelling(const std::string& game) { return game + "/../game/./master.cfg"; }
 std::string doubledSeparators(const std::string& game) { return game + "//master.cfg"; }
+std::string hardLink(const std::string& game)
+{
+    std::filesystem::create_hard_link(game + "/master.cfg", game + "/hard.cfg");
+    return game + "/hard.cfg";
+}
+#ifdef _WIN32
+// Both separators, and a name differing in case only.
+std::string backslashesAndOtherCase(const std::string& game)
+{
+    std::string spelled = game + "\\MASTER.cfg";
+    for (char& c : spelled)
+        if (c == '/')
+            c = '\\';
+    return spelled;
+}
+#else
 std::string symbolicLink(const std::string& game)
 {
     ::symlink("master.cfg", (game + "/link.cfg").c_str());
     return game + "/link.cfg";
 }
-std::string hardLink(const std::string& game)
-{
-    ::link((game + "/master.cfg").c_str(), (game + "/hard.cfg").c_str());
-    return game + "/hard.cfg";
-}
+#endif
 
 class SelfCopy : public Synchronise, public ::testing::WithParamInterface<SelfCase> {};
 
@@ -153,12 +174,23 @@ TEST_P(SelfCopy, NeverTouchesTheMaster)
     EXPECT_TRUE(backups.backupsOf(list.filea).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SelfCopy,
-                         ::testing::Values(SelfCase{"SamePath", samePath}, SelfCase{"OtherSpelling", otherSpelling},
-                                           SelfCase{"DoubledSeparators", doubledSeparators},
-                                           SelfCase{"SymbolicLink", symbolicLink}, SelfCase{"HardLink", hardLink}),
+const SelfCase kSelfCases[] = {
+    {"SamePath", samePath},
+    {"OtherSpelling", otherSpelling},
+    {"DoubledSeparators", doubledSeparators},
+#ifdef _WIN32
+    {"BackslashesAndOtherCase", backslashesAndOtherCase},
+#else
+    {"SymbolicLink", symbolicLink},
+#endif
+    {"HardLink", hardLink},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SelfCopy, ::testing::ValuesIn(kSelfCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Permission bits and symbolic links, as POSIX systems have them.
+#ifndef _WIN32
 TEST_F(Synchronise, FailingDestinationsAreListedAndTheOthersStillCopied)
 {
     write(path("game/locked.cfg"), "kept on purpose");
@@ -192,6 +224,30 @@ TEST_F(Synchronise, DestinationKeepsItsBitsAndSymbolicLinksAreWrittenThrough)
     EXPECT_TRUE(std::filesystem::is_symlink(path("game/link.cfg")));
     EXPECT_EQ(read(path("elsewhere.cfg")), kMaster);
 }
+#else
+// The read-only attribute refuses a copy as the permission bits do elsewhere,
+// and nothing of the refused copy is left behind.
+TEST_F(Synchronise, FailingDestinationsAreListedAndTheOthersStillCopied)
+{
+    write(path("game/locked.cfg"), "kept on purpose");
+    setReadOnly(path("game/locked.cfg"));
+    std::filesystem::create_directory(path("game/dir.cfg"));
+    TargetList list = targets({"locked.cfg", "", "dir.cfg", "", "", "last.cfg"});
+    list.fileb = path("nowhere/sof2mp.cfg");
+
+    const platform::FileErrors failures = synchronise(list);
+
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_EQ(failures[0], (platform::FileError{list.filea, "the file is read-only"}));
+    EXPECT_EQ(failures[1], (platform::FileError{list.fileb, "its folder does not exist"}));
+    EXPECT_EQ(failures[2], (platform::FileError{list.filec, "it is a folder, not a file"}));
+    EXPECT_EQ(read(path("game/locked.cfg")), "kept on purpose");
+    EXPECT_TRUE(isReadOnly(path("game/locked.cfg")));
+    EXPECT_EQ(read(path("game/last.cfg")), kMaster);
+    EXPECT_EQ(namesIn(path("game")), (std::vector<std::string>{"dir.cfg", "last.cfg", "locked.cfg", "master.cfg"}));
+    EXPECT_TRUE(backups.backupsOf(list.filea).empty());
+}
+#endif
 
 TEST_F(Synchronise, ReplacedDestinationIsBackedUpFirst)
 {
@@ -206,14 +262,11 @@ TEST_F(Synchronise, ReplacedDestinationIsBackedUpFirst)
 TEST_F(Synchronise, EqualOrNewDestinationNeedsNoBackup)
 {
     write(path("game/a.cfg"), kMaster);
-    struct stat before {};
-    ::stat(path("game/a.cfg").c_str(), &before);
+    const auto before = fileIdentity(path("game/a.cfg"));
 
     EXPECT_TRUE(synchronise(targets({"a.cfg", "new.cfg", "", "", "", ""})).empty());
 
-    struct stat after {};
-    ::stat(path("game/a.cfg").c_str(), &after);
-    EXPECT_EQ(before.st_ino, after.st_ino) << "an equal file is left as it is";
+    EXPECT_EQ(fileIdentity(path("game/a.cfg")), before) << "an equal file is left as it is";
     EXPECT_TRUE(backups.backupsOf(path("game/a.cfg")).empty());
     EXPECT_TRUE(backups.backupsOf(path("game/new.cfg")).empty());
 }

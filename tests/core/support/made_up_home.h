@@ -15,14 +15,15 @@ class MadeUpHome {
 public:
     const std::filesystem::path& path() const { return folder_.path(); }
 
-    // Creates `folder`/base/mp/sof2mp.cfg; returns its path.
+    // Creates `folder`/base/mp/sof2mp.cfg; returns its path, spelled with
+    // the system's own separators as the search spells what it finds.
     std::string install(const std::string& folder) const
     {
         const std::filesystem::path mp = folder_.path() / folder / "base" / "mp";
         std::filesystem::create_directories(mp);
         const std::filesystem::path config = mp / "sof2mp.cfg";
         std::ofstream(config) << "bind F1 \"say hello\"\n";
-        return config.string();
+        return std::filesystem::path(config).make_preferred().string();
     }
 
     void makeFolder(const std::string& folder) const { std::filesystem::create_directories(folder_.path() / folder); }
@@ -33,14 +34,20 @@ public:
         std::ofstream(folder_.path() / file) << text;
     }
 
-    // A link at `link` to `target`; both inside the home.
+#ifndef _WIN32
+    // A link at `link` to `target`; both inside the home. Not on Windows,
+    // where making one takes a right a player's account seldom has.
     void link(const std::string& link, const std::string& target) const
     {
         std::filesystem::create_directories((folder_.path() / link).parent_path());
         std::filesystem::create_directory_symlink(folder_.path() / target, folder_.path() / link);
     }
+#endif
 
-    std::string at(const std::string& relative) const { return (folder_.path() / relative).string(); }
+    std::string at(const std::string& relative) const
+    {
+        return (folder_.path() / relative).make_preferred().string();
+    }
 
     // A Linux environment: HOME is this folder, other variables as given.
     finder::SearchEnvironment environment(std::map<std::string, std::string> variables = {}) const

@@ -20,6 +20,16 @@ public:
     ~TempFolder()
     {
         std::error_code ignored;
+#ifdef _WIN32
+        // Windows deletes no read-only file: give each its write bit back first.
+        for (std::filesystem::recursive_directory_iterator entry(path_, ignored), end; !ignored && entry != end;
+             entry.increment(ignored)) {
+            std::error_code unchanged;
+            std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, unchanged);
+        }
+        ignored.clear();
+#endif
         std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;

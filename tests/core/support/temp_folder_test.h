@@ -5,13 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
+#include <utility>
 #include <vector>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 // A fixture with a fresh folder per test, removed afterwards, and small file
 // helpers. The folder exists before derived fixtures' members are made, so
@@ -41,12 +54,55 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+#ifdef _WIN32
+    // The read-only attribute: what a Windows player sets to protect a file.
+    static void setReadOnly(const std::string& file)
+    {
+        const std::wstring name = std::filesystem::path(file).wstring();
+        const DWORD attributes = ::GetFileAttributesW(name.c_str());
+        ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES) << file;
+        ASSERT_TRUE(::SetFileAttributesW(name.c_str(), attributes | FILE_ATTRIBUTE_READONLY)) << file;
+    }
+
+    static bool isReadOnly(const std::string& file)
+    {
+        const DWORD attributes = ::GetFileAttributesW(std::filesystem::path(file).wstring().c_str());
+        EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES) << file;
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    }
+
+    // The volume and file index: they change when a file is replaced by
+    // another one, not when it is left alone.
+    static std::pair<std::uint64_t, std::uint64_t> fileIdentity(const std::string& file)
+    {
+        const HANDLE handle = ::CreateFileW(std::filesystem::path(file).wstring().c_str(), 0,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        BY_HANDLE_FILE_INFORMATION information{};
+        const bool known = handle != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(handle, &information);
+        if (handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle);
+        EXPECT_TRUE(known) << file;
+        return {information.dwVolumeSerialNumber,
+                (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+    }
+#else
     static unsigned modeOf(const std::string& file)
     {
         struct stat status {};
         EXPECT_EQ(::lstat(file.c_str(), &status), 0) << file;
         return status.st_mode & 07777;
     }
+
+    // The device and inode: they change when a file is replaced by another
+    // one, not when it is left alone.
+    static std::pair<std::uint64_t, std::uint64_t> fileIdentity(const std::string& file)
+    {
+        struct stat status {};
+        EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+        return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    }
+#endif
 
     // Names in the folder, sorted, so leftovers show up in a comparison.
     static std::vector<std::string> namesIn(const std::filesystem::path& folder)
