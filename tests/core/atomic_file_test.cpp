@@ -93,6 +93,38 @@ TEST_F(AtomicFile, SymbolicLinksAreWrittenThroughEvenWhenDangling)
 }
 #endif
 
+#ifdef _WIN32
+// Windows replaces no read-only file. Whether the attribute was set before the
+// write began or while it ran, the file keeps its content and its attribute,
+// and no temporary file is left.
+TEST_F(AtomicFile, ReadOnlyTargetIsKeptAndLeavesNoTemporary)
+{
+    write(path("before.cfg"), "old");
+    setReadOnly(path("before.cfg"));
+    const auto refused = replaceFileContent(path("before.cfg"), "new");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, (platform::FileError{path("before.cfg"), "the file is read-only"}));
+
+    write(path("during.cfg"), "old");
+    {
+        AtomicFileWriter writer(path("during.cfg"));
+        ASSERT_FALSE(writer.open());
+        ASSERT_FALSE(writer.write("new"));
+        setReadOnly(path("during.cfg"));
+        const auto failed = writer.commit();
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(*failed, (platform::FileError{path("during.cfg"), "the file is read-only"}));
+        EXPECT_EQ(namesIn(root()), (std::vector<std::string>{"before.cfg", "during.cfg"}));
+    }
+
+    for (const char* name : {"before.cfg", "during.cfg"}) {
+        EXPECT_EQ(read(path(name)), "old") << name;
+        EXPECT_TRUE(isReadOnly(path(name))) << name;
+    }
+    EXPECT_EQ(namesIn(root()), (std::vector<std::string>{"before.cfg", "during.cfg"}));
+}
+#endif
+
 TEST_F(AtomicFile, AbandonedOrFailedWriteKeepsTheOldFileAndNoTemporary)
 {
     write(path("t.cfg"), "old");

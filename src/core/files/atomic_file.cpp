@@ -51,6 +51,20 @@ fs::path resolveLinks(fs::path target)
     return error ? target : resolved;
 }
 
+// Windows will not rename over a read-only file, and a temporary given the
+// target's read-only attribute could not be removed again: such a target is
+// refused before anything is written, and again just before the rename.
+bool refusedAsReadOnly([[maybe_unused]] const fs::file_status& target)
+{
+#ifdef _WIN32
+    return fs::exists(target) && (target.permissions() & fs::perms::owner_write) == fs::perms::none;
+#else
+    return false;
+#endif
+}
+
+constexpr char kReadOnly[] = "the file is read-only";
+
 void removeLeftoverTemporaries(const fs::path& target)
 {
     const std::string name = target.filename().string();
@@ -112,6 +126,8 @@ std::optional<FileError> AtomicFileWriter::open()
     // player keeps private is never readable by others while it is written.
     std::error_code statusError;
     const fs::file_status existing = fs::status(resolved_, statusError);
+    if (refusedAsReadOnly(existing))
+        return FileError{target_, kReadOnly};
     const unsigned mode = fs::exists(existing) ? static_cast<unsigned>(existing.permissions() & fs::perms::mask)
                                                : kNewFileMode;
 
@@ -156,6 +172,10 @@ std::optional<FileError> AtomicFileWriter::commit()
     // The umask may have taken bits away at creation; the target's own bits win.
     std::error_code statusError;
     const fs::file_status existing = fs::status(resolved_, statusError);
+    if (refusedAsReadOnly(existing)) {
+        discard();
+        return FileError{target_, kReadOnly};
+    }
     if (fs::exists(existing)) {
         std::error_code permissionError;
         fs::permissions(temporary_, existing.permissions(), fs::perm_options::replace, permissionError);

@@ -15,9 +15,10 @@ namespace platform {
 // file beside the target, which is flushed to disk and then renamed over it.
 //
 // A target that is a symbolic link is written through to the file it points
-// at (even a dangling one); an existing target keeps its permission bits. The
-// temporary file is removed again unless commit() succeeded, and open()
-// first removes the temporary files a killed run left beside the target.
+// at (even a dangling one); an existing target keeps its permission bits. On
+// Windows a read-only target is refused and left as it is. The temporary file
+// is removed again unless commit() succeeded, and open() first removes the
+// temporary files a killed run left beside the target.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::string targetPath);
