@@ -190,8 +190,13 @@ std::optional<FileError> AtomicFileWriter::commit()
 
     std::error_code renameError;
     fs::rename(temporary_, resolved_, renameError);
-    if (renameError)
+    if (renameError) {
+        // Windows will not replace a file another program has open, and calls
+        // that "access denied" as it would a missing right.
+        if (heldByAnotherProgram(resolved_))
+            return FileError{target_, systemReason(EBUSY)};
         return FileError{target_, systemReason(renameError)};
+    }
     temporary_.clear();
     flushFolderToDisk(resolved_.parent_path());
     return std::nullopt;

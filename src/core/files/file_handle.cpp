@@ -9,6 +9,9 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <share.h>
+#include <stdlib.h>
+#include <winerror.h>
 #else
 #include <unistd.h>
 #endif
@@ -22,9 +25,20 @@ int lastError()
 }
 
 #ifdef _WIN32
+// The C library words a file that another program holds open as "access
+// denied"; the system's own code tells that apart from a missing right.
+bool heldElsewhere(int fd)
+{
+    return fd < 0 && (_doserrno == ERROR_SHARING_VIOLATION || _doserrno == ERROR_LOCK_VIOLATION);
+}
+
 int openPath(const std::filesystem::path& path, int flags, int mode = 0)
 {
-    return ::_wopen(path.c_str(), flags | _O_BINARY | _O_NOINHERIT, mode);
+    _doserrno = 0;
+    const int fd = ::_wopen(path.c_str(), flags | _O_BINARY | _O_NOINHERIT, mode);
+    if (heldElsewhere(fd))
+        errno = EBUSY;
+    return fd;
 }
 #else
 int openPath(const std::filesystem::path& path, int flags, int mode = 0)
@@ -213,6 +227,21 @@ void FileHandle::startWriteBack()
 {
 #ifdef __linux__
     ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+bool heldByAnotherProgram([[maybe_unused]] const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    // Asking for the file to ourselves alone fails while any other handle is
+    // open on it.
+    _doserrno = 0;
+    const int fd = ::_wsopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYRW);
+    if (fd >= 0)
+        ::_close(fd);
+    return heldElsewhere(fd);
+#else
+    return false;
 #endif
 }
 

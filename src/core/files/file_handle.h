@@ -17,7 +17,8 @@ struct FileFacts {
 };
 
 // One open file descriptor of the system's C library, closed when the handle
-// goes. Calls answer 0 or the errno value, so callers can word the reason.
+// goes. Calls answer 0 or the errno value, so callers can word the reason; a
+// file another program keeps to itself answers EBUSY.
 // Opening never blocks: a FIFO without a partner fails instead of waiting.
 class FileHandle {
 public:
@@ -54,6 +55,10 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Whether another program holds the file open, which keeps Windows from
+// replacing it. Always false where an open file can be replaced.
+bool heldByAnotherProgram(const std::filesystem::path& path);
 
 // Makes a rename inside `folder` survive a power cut (a no-op where the
 // system has no such call).
