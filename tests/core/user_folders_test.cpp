@@ -1,5 +1,6 @@
 #include "core/settings/user_folders.h"
 
+#include "core/settings/settings_store.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,84 @@ TEST(SettingsLocation, CurrentSystemReadsTheRealEnvironment)
 
     ASSERT_TRUE(location);
     EXPECT_EQ(location->file, "/run/quillet-test-config/quillet/dims.dll");
+}
+#else
+// An environment variable set for one test, its old value put back after.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            saved_ = old;
+        _putenv_s(name_, value.c_str());
+    }
+    ~ScopedVariable() { _putenv_s(name_, saved_.c_str()); } // an empty value removes it
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::string saved_;
+};
+
+const core::TargetList kStoredList = core::TargetList::fromTexts(
+    {"C:\\Games\\SOF2\\base\\mp\\sof2mp.cfg", "", "D:\\SOF2\\base\\mp\\sof2mp.cfg", "", "", "", ""});
+
+TEST(SettingsLocation, CurrentSystemKeepsTheListUnderAppData)
+{
+    TempFolder appData;
+    const ScopedVariable variable("APPDATA", appData.path().string());
+    const std::string expected = appData.path().string() + "\\Quillet\\dims.dll";
+
+    const auto location = platform::settingsLocation();
+    ASSERT_TRUE(location);
+    EXPECT_EQ(location->file, expected);
+
+    ASSERT_FALSE(core::storeTargets(kStoredList));
+    EXPECT_EQ(readBytes(expected),
+              "C:\\Games\\SOF2\\base\\mp\\sof2mp.cfg\r\n\r\nD:\\SOF2\\base\\mp\\sof2mp.cfg\r\n\r\n\r\n\r\n\r\n");
+    const core::SettingsRead read = core::readStoredTargets();
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.targets, kStoredList);
+}
+
+// The list older versions kept in the system folder is read, never changed,
+// until the first list is stored in the player's own folder.
+TEST(SettingsLocation, CurrentSystemReadsTheOldSystemFileUntilANewOneIsStored)
+{
+    const std::string legacy = "c:\\windows\\system32\\dims.dll";
+    if (std::filesystem::exists(legacy))
+        GTEST_SKIP() << "a list an older version kept is there: it is not the test's to change";
+    const std::string oldBytes = "C:\\Old\\base\\mp\\sof2mp.cfg\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    writeBytes(legacy, oldBytes);
+    if (readBytes(legacy) != oldBytes)
+        GTEST_SKIP() << "this account may not write to the system folder";
+    struct RemovedAfter {
+        std::string file;
+        ~RemovedAfter()
+        {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        }
+    } removed{legacy};
+
+    TempFolder appData;
+    const ScopedVariable variable("APPDATA", appData.path().string());
+    const std::string current = appData.path().string() + "\\Quillet\\dims.dll";
+
+    const auto before = platform::settingsLocation();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->file, current);
+    EXPECT_EQ(before->readFrom, legacy);
+    const core::SettingsRead old = core::readStoredTargets();
+    EXPECT_FALSE(old.error);
+    EXPECT_EQ(old.targets.addrs, "C:\\Old\\base\\mp\\sof2mp.cfg");
+    EXPECT_FALSE(std::filesystem::exists(current)) << "reading stores nothing";
+
+    ASSERT_FALSE(core::storeTargets(kStoredList));
+    EXPECT_EQ(readBytes(legacy), oldBytes);
+    EXPECT_EQ(platform::settingsLocation()->readFrom, current);
+    EXPECT_EQ(core::readStoredTargets().targets, kStoredList);
 }
 #endif
 
