@@ -1,11 +1,20 @@
 #include "core/registry/registry.h"
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include "platform/core/registry_standin.h"
 #endif
 #include "support/memory_registry.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <set>
 #include <string>
@@ -172,6 +181,103 @@ TEST(StandInRegistry, ReportsSizeWhenBufferIsTooSmall)
     std::uint32_t size = sizeof buffer;
     EXPECT_EQ(registry.queryValue(key, "PATH", type, buffer, size), Registry::kMoreData);
     EXPECT_EQ(size, std::string("/usr/bin/hardinfo").size() + 1);
+}
+#else
+// The system's registry, read through the same calls the program makes, and
+// checked against the system's own reading of the same values.
+constexpr char kVersionKey[] = "Software\\Microsoft\\Windows NT\\CurrentVersion";
+constexpr char kNoSuchKey[] = "Software\\Quillet Test\\No Such Key";
+
+// A value as the system reads it, without the program's code: its type and bytes.
+struct SystemValue {
+    DWORD type = REG_NONE;
+    std::vector<unsigned char> bytes;
+};
+
+SystemValue systemValue(Registry::Root root, const char* key, const char* value)
+{
+    const HKEY rootKey = reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root)));
+    SystemValue read;
+    DWORD size = 0;
+    if (::RegGetValueA(rootKey, key, value, RRF_RT_ANY | RRF_NOEXPAND, &read.type, nullptr, &size) != ERROR_SUCCESS)
+        return {};
+    read.bytes.resize(size);
+    if (::RegGetValueA(rootKey, key, value, RRF_RT_ANY | RRF_NOEXPAND, &read.type, read.bytes.data(), &size)
+        != ERROR_SUCCESS)
+        return {};
+    read.bytes.resize(size);
+    return read;
+}
+
+struct RealKeyCase {
+    const char* name;
+    Registry::Root root;
+    const char* key;
+    const char* value;
+    KeyRead result;
+
+    friend void PrintTo(const RealKeyCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SystemRegistry : public testing::TestWithParam<RealKeyCase> {};
+
+TEST_P(SystemRegistry, ReadsWhatTheSystemHolds)
+{
+    const RealKeyCase& c = GetParam();
+    const auto registry = platform::systemRegistry();
+    std::string keyVal = kBefore;
+
+    ASSERT_EQ(GetKeyValue(*registry, c.root, c.key, c.value, keyVal), c.result);
+
+    if (c.result != KeyRead::Found) {
+        EXPECT_EQ(keyVal, "");
+        return;
+    }
+    const SystemValue expected = systemValue(c.root, c.key, c.value);
+    if (expected.type == REG_SZ) {
+        const std::string text(expected.bytes.begin(), expected.bytes.end());
+        EXPECT_EQ(keyVal, text.substr(0, text.find('\0')));
+        EXPECT_FALSE(keyVal.empty());
+    } else {
+        ASSERT_EQ(expected.type, static_cast<DWORD>(REG_DWORD));
+        ASSERT_EQ(keyVal.rfind("&h", 0), 0u) << keyVal;
+        DWORD number = 0;
+        std::memcpy(&number, expected.bytes.data(), sizeof number);
+        EXPECT_EQ(std::stoul(keyVal.substr(2), nullptr, 16), number) << keyVal;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SystemRegistry,
+    testing::Values(
+        RealKeyCase{"TextValue", Registry::kLocalMachine, kVersionKey, "CurrentVersion", KeyRead::Found},
+        RealKeyCase{"ProductName", Registry::kLocalMachine, kVersionKey, "ProductName", KeyRead::Found},
+        RealKeyCase{"KeyNamesIgnoreCase", Registry::kLocalMachine, "SOFTWARE\\microsoft\\windows nt\\currentversion",
+                    "ProductName", KeyRead::Found},
+        RealKeyCase{"DoubleWord", Registry::kLocalMachine, kVersionKey, "InstallDate", KeyRead::Found},
+        RealKeyCase{"MissingKey", Registry::kLocalMachine, kNoSuchKey, "CurrentVersion", KeyRead::Unreadable},
+        RealKeyCase{"MissingKeyOfTheUser", Registry::kCurrentUser, kNoSuchKey, "CurrentVersion", KeyRead::Unreadable},
+        RealKeyCase{"MissingValue", Registry::kLocalMachine, kVersionKey, "No Such Value", KeyRead::Unreadable}),
+    [](const testing::TestParamInfo<RealKeyCase>& info) { return std::string(info.param.name); });
+
+// The in-memory registry the other tests use answers with these same codes.
+TEST(SystemRegistry, AnswersWithTheSystemsOwnCodes)
+{
+    const auto registry = platform::systemRegistry();
+    Registry::Key key{};
+    EXPECT_EQ(registry->openKey(Registry::kLocalMachine, kNoSuchKey, Registry::kKeyRead, key), Registry::kFileNotFound);
+
+    ASSERT_EQ(registry->openKey(Registry::kLocalMachine, kVersionKey, Registry::kKeyRead, key), Registry::kSuccess);
+    Registry::ValueType type = 0;
+    unsigned char small[2] = {};
+    std::uint32_t size = sizeof small;
+    EXPECT_EQ(registry->queryValue(key, "ProductName", type, small, size), Registry::kMoreData);
+    EXPECT_EQ(size, systemValue(Registry::kLocalMachine, kVersionKey, "ProductName").bytes.size());
+
+    unsigned char buffer[64] = {};
+    size = sizeof buffer;
+    EXPECT_EQ(registry->queryValue(key, "No Such Value", type, buffer, size), Registry::kFileNotFound);
+    registry->closeKey(key);
 }
 #endif
 
