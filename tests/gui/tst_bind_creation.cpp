@@ -1,7 +1,9 @@
 #include "fake_services.h"
 #include "program_fixture.h"
 
+#ifdef Q_OS_LINUX
 #include "platform/core/proc_folder.h"
+#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,7 +43,9 @@ private slots:
     void realMessageBoxAsksAndYesAppends();
     void questionTellsWhenTheGameRuns_data();
     void questionTellsWhenTheGameRuns();
+#ifdef Q_OS_LINUX
     void questionSeesARealProcessNamedLikeTheGame();
+#endif
     void optionsAndAboutShowTheirOneWindow();
 
 private:
@@ -382,6 +386,7 @@ void BindCreationTest::questionTellsWhenTheGameRuns()
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say \r\n"));
 }
 
+#ifdef Q_OS_LINUX
 void BindCreationTest::questionSeesARealProcessNamedLikeTheGame()
 {
     // A copy of sleep whose program file is sof2mp.exe, seen through /proc.
@@ -406,6 +411,7 @@ void BindCreationTest::questionSeesARealProcessNamedLikeTheGame()
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text, kQuestion + kGameRuns);
 }
+#endif
 
 void BindCreationTest::optionsAndAboutShowTheirOneWindow()
 {

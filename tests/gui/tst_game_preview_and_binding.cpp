@@ -12,7 +12,9 @@
 
 #include <memory>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using Answer = platform::MessageBoxes::Answer;
 
@@ -264,6 +266,7 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
     createBindFor("Option27");
     QCOMPARE(note()->text(), QStringLiteral("Ins already does \"Say old\"; the new bind replaces it."));
 
+#ifndef Q_OS_WIN
     // A first target that is a FIFO is never opened for reading: nothing to
     // tell, and no wait for a writer that never comes.
     const QString fifo = program->path(QStringLiteral("fifo.cfg"));
@@ -271,6 +274,7 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
     program->setupWindow().targets.addrs = QFile::encodeName(fifo).toStdString();
     createBindFor("Option27");
     QVERIFY(note()->text().isEmpty());
+#endif
 
     program->setupWindow().targets.addrs = QFile::encodeName(program->path(QStringLiteral("missing.cfg"))).toStdString();
     createBindFor("Option27");

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 
 #include <memory>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using Buttons = platform::MessageBoxes::Buttons;
 
@@ -66,8 +68,12 @@ void SettingsFaultsTest::blockers(bool withFifo)
     QTest::addColumn<Blocker>("blocker");
     QTest::newRow("configuration home is a file") << Blocker::ConfigHomeIsAFile;
     QTest::newRow("configuration home below a file") << Blocker::ConfigHomeBelowAFile;
+#ifdef Q_OS_WIN
+    Q_UNUSED(withFifo); // Windows has no FIFOs in its folders
+#else
     if (withFifo)
         QTest::newRow("FIFO at the settings path") << Blocker::FifoAtTheSettingsPath;
+#endif
 }
 
 QString SettingsFaultsTest::block(Blocker blocker) const
@@ -76,16 +82,19 @@ QString SettingsFaultsTest::block(Blocker blocker) const
     switch (blocker) {
     case Blocker::ConfigHomeIsAFile:
         program->writeFile(plainFile, "the player's file");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(plainFile));
+        qputenv(ProgramFixture::kConfigVariable, QFile::encodeName(QDir::toNativeSeparators(plainFile)));
         return plainFile;
     case Blocker::ConfigHomeBelowAFile:
         program->writeFile(plainFile, "the player's file");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(plainFile + QStringLiteral("/config")));
+        qputenv(ProgramFixture::kConfigVariable,
+                QFile::encodeName(QDir::toNativeSeparators(plainFile + QStringLiteral("/config"))));
         return plainFile;
     case Blocker::FifoAtTheSettingsPath:
+#ifndef Q_OS_WIN
         QDir().mkpath(QFileInfo(program->settingsFile()).absolutePath());
         if (::mkfifo(QFile::encodeName(program->settingsFile()).constData(), 0600) != 0)
             qFatal("cannot make a FIFO");
+#endif
         return program->settingsFile();
     }
     return QString();

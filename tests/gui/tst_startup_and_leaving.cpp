@@ -204,8 +204,13 @@ void StartupAndLeavingTest::copyFailureIsToldAndTheProgramStillEnds()
 void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds_data()
 {
     QTest::addColumn<int>("signalNumber");
+#ifdef Q_OS_UNIX
     QTest::newRow("system shutting down (SIGTERM)") << SIGTERM;
     QTest::newRow("terminal gone (SIGHUP)") << SIGHUP;
+#else
+    // Windows ends a program through its windows and the session instead.
+    QSKIP("no termination signals on this system");
+#endif
 }
 
 void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds()

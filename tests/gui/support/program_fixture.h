@@ -15,17 +15,33 @@
 #include <QtTest>
 
 // The program as main() makes it, with its windows torn down as main()
-// tears them down; and a home of its own for the settings file and the
-// backups, so tests never touch the player's.
+// tears them down; and a home of its own for the settings file, the backups
+// and the setup window's search, so tests never touch the player's.
 class ProgramFixture : public app::Program {
 public:
+#ifdef Q_OS_WIN
+    static constexpr char kConfigVariable[] = "APPDATA";
+    static constexpr char kDataVariable[] = "LOCALAPPDATA";
+    static constexpr char kHomeVariable[] = "USERPROFILE";
+    static constexpr char kSettingsInConfig[] = "Quillet/dims.dll";
+#else
+    static constexpr char kConfigVariable[] = "XDG_CONFIG_HOME";
+    static constexpr char kDataVariable[] = "XDG_DATA_HOME";
+    static constexpr char kHomeVariable[] = "HOME";
+    static constexpr char kSettingsInConfig[] = "quillet/dims.dll";
+#endif
+
     ProgramFixture()
     {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+        qputenv(kConfigVariable, QFile::encodeName(QDir::toNativeSeparators(home.filePath(QStringLiteral("config")))));
+        qputenv(kDataVariable, QFile::encodeName(QDir::toNativeSeparators(home.filePath(QStringLiteral("data")))));
+        qputenv(kHomeVariable, QFile::encodeName(QDir::toNativeSeparators(home.path())));
     }
 
-    QString settingsFile() const { return home.filePath(QStringLiteral("config/quillet/dims.dll")); }
+    QString settingsFile() const
+    {
+        return home.filePath(QStringLiteral("config/") + QLatin1String(kSettingsInConfig));
+    }
     QString path(const QString& name) const { return home.filePath(name); }
 
     void writeFile(const QString& path, const QByteArray& bytes) const
