@@ -61,6 +61,9 @@ printf '%s\r\n%s\r\n\r\n\r\n\r\n\r\n\r\n' "$(windows "$work/first/sof2mp.cfg")" 
 "$wine_run" "$program" &
 pid=$!
 within 60 window_shown Quillet || fail "no window titled Quillet on the second run"
+# The program reads its list a second after its window shows; closing before
+# then leaves nothing to copy. Nothing outside the program shows the moment.
+sleep 3
 # Without /f, taskkill asks the program's windows to close, as Windows does.
 "$wine_run" taskkill /im quillet.exe >/dev/null
 within 60 stopped || fail "quillet.exe did not leave when asked to close"

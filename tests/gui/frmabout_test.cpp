@@ -170,6 +170,9 @@ void FrmAboutTest::sysInfoRunsLauncher()
     QFETCH(int, key);
     QFETCH(int, modifiers);
 
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the system-information program through its own registry (registry_test)");
+#endif
     // A search path holding one system-information program for the stand-in registry to find.
     QTemporaryDir bin;
     QVERIFY(bin.isValid());

@@ -307,7 +307,7 @@ void BindCreationTest::boxesDropPastedLineBreaksAndRefuseWhatTheGameCannotRead()
         edit->setFocus();
         edit->paste();
         QCOMPARE(edit->text(), QStringLiteral("onetwothree"));
-        edit->insert(QStringLiteral("\u20ac\u0416!"));
+        edit->insert(QStringLiteral("\u65e5\u0416!"));
         QCOMPARE(edit->text(), QStringLiteral("onetwothree!"));
     }
 

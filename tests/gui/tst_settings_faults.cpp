@@ -118,7 +118,7 @@ void SettingsFaultsTest::continueTellsAndDoesNotRestart()
     QCOMPARE(box(1)->text(), QStringLiteral("/a/sof2mp.cfg"));
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
-    QVERIFY2(fakes->messages.shown[0].text.contains(shownPath), qPrintable(fakes->messages.shown[0].text));
+    QVERIFY2(fakes->messages.shown[0].text.contains(QDir::toNativeSeparators(shownPath)), qPrintable(fakes->messages.shown[0].text));
     QVERIFY(fakes->launcher.started.isEmpty());
     QCOMPARE(fakes->exit.calls, 0);
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("plain"))), QByteArray("the player's file"));
@@ -139,7 +139,7 @@ void SettingsFaultsTest::startUpOpensTheSetupWindowAndSaysWhy()
     QVERIFY(program->mainWindow().isVisible());
     QCOMPARE(program->setupWindow().targets, core::TargetList());
     QCOMPARE(fakes->messages.shown.size(), 1);
-    QVERIFY2(fakes->messages.shown[0].text.contains(shownPath), qPrintable(fakes->messages.shown[0].text));
+    QVERIFY2(fakes->messages.shown[0].text.contains(QDir::toNativeSeparators(shownPath)), qPrintable(fakes->messages.shown[0].text));
     QVERIFY(fakes->launcher.started.isEmpty());
     QCOMPARE(fakes->exit.calls, 0);
 }

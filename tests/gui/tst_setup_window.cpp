@@ -110,7 +110,12 @@ void SetupWindowTest::continueStoresTheBoxesAndRestarts()
     QCOMPARE(fakes->messages.shown[0].text, kRestartText);
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
     QCOMPARE(fakes->launcher.started.size(), 1);
-    QCOMPARE(fakes->launcher.started[0].program, QCoreApplication::applicationDirPath() + QStringLiteral("/quillet"));
+#ifdef Q_OS_WIN
+    const QString ownCopy = QStringLiteral("/quillet.exe");
+#else
+    const QString ownCopy = QStringLiteral("/quillet");
+#endif
+    QCOMPARE(fakes->launcher.started[0].program, QCoreApplication::applicationDirPath() + ownCopy);
     QCOMPARE(fakes->launcher.started[0].state, platform::ProgramLauncher::WindowState::Minimised);
     QCOMPARE(fakes->exit.calls, 1);
 }
@@ -128,7 +133,7 @@ void SetupWindowTest::unsavedSettingsBringTheWindowBackAndNameTheFile()
     QCOMPARE(box(1)->text(), QStringLiteral("/a/sof2mp.cfg"));
     QCOMPARE(box(2)->text(), QStringLiteral("/b/sof2mp.cfg"));
     QCOMPARE(fakes->messages.shown.size(), 1);
-    QVERIFY2(fakes->messages.shown[0].text.contains(program->settingsFile()), qPrintable(fakes->messages.shown[0].text));
+    QVERIFY2(fakes->messages.shown[0].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(fakes->messages.shown[0].text));
     QVERIFY(!fakes->messages.shown[0].text.contains(kRestartText));
     QVERIFY(fakes->launcher.started.isEmpty());
     QCOMPARE(fakes->exit.calls, 0);

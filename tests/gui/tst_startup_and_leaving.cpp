@@ -124,7 +124,7 @@ void StartupAndLeavingTest::unreadableSettingsOpenTheSetupWindowAndSayWhy()
     QTRY_VERIFY_WITH_TIMEOUT(program->setupWindow().isVisible(), 5000);
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
-    QVERIFY2(fakes->messages.shown[0].text.contains(program->settingsFile()), qPrintable(fakes->messages.shown[0].text));
+    QVERIFY2(fakes->messages.shown[0].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(fakes->messages.shown[0].text));
 }
 
 void StartupAndLeavingTest::exitAnsweredNoChangesNothing()

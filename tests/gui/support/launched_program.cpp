@@ -20,7 +20,7 @@ int main(int, char* argv[])
     const std::string self = argv[0];
     const std::string folder = self.substr(0, self.find_last_of("/\\") + 1);
     // Written aside and renamed, so the test never reads half a line.
-    std::ofstream(folder + "launched.part") << shown << '\n';
+    std::ofstream(folder + "launched.part", std::ios::binary) << shown << '\n';
     std::rename((folder + "launched.part").c_str(), (folder + "launched.txt").c_str());
     return 0;
 }
