@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <random>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -12,6 +13,8 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kWriteBackEvery = 8 * 1024 * 1024;
+// Where bytes pass through this program, they go in pieces of this size.
+constexpr std::size_t kBufferSize = 256 * 1024;
 
 constexpr std::string_view kTemporaryMarker = ".quillet-";
 constexpr std::size_t kRandomLength = 6;
@@ -154,14 +157,53 @@ std::optional<FileError> AtomicFileWriter::write(std::string_view bytes)
         return errorFromErrno(EBADF);
     if (const int error = file_.writeAll(bytes))
         return errorFromErrno(error);
+    wrote(bytes.size());
+    return std::nullopt;
+}
+
+std::optional<FileError> AtomicFileWriter::writeFrom(FileHandle& input, const std::string& inputPath)
+{
+    if (!file_.isOpen())
+        return errorFromErrno(EBADF);
+
+    // The system copies from file to file by itself where it can, which
+    // spares copying every byte into this program and out again. Where it
+    // cannot (another file system, a file the system makes up as it is read
+    // and which looks empty to the call, a system without it), or fails, the
+    // rest goes through a buffer from where the system left off: a real fault
+    // then shows there again, naming the file it lies with.
+    bool copiedAny = false;
+    for (;;) {
+        const long long copied = file_.copyFrom(input, kWriteBackEvery);
+        if (copied < 0 || (copied == 0 && !copiedAny))
+            break;
+        if (copied == 0)
+            return std::nullopt;
+        copiedAny = true;
+        wrote(static_cast<std::size_t>(copied));
+    }
+
+    std::vector<char> buffer(kBufferSize);
+    for (;;) {
+        const long long got = input.readFull(buffer.data(), buffer.size());
+        if (got < 0)
+            return fileError(inputPath, static_cast<int>(-got));
+        if (got == 0)
+            return std::nullopt;
+        if (auto failure = write(std::string_view(buffer.data(), static_cast<std::size_t>(got))))
+            return failure;
+    }
+}
+
+void AtomicFileWriter::wrote(std::size_t bytes)
+{
     // Large copies start reaching the disk while later chunks are still being
     // written, so the flush in commit() does not wait for all of it at once.
-    writtenSinceWriteBack_ += bytes.size();
+    writtenSinceWriteBack_ += bytes;
     if (writtenSinceWriteBack_ >= kWriteBackEvery) {
         file_.startWriteBack();
         writtenSinceWriteBack_ = 0;
     }
-    return std::nullopt;
 }
 
 std::optional<FileError> AtomicFileWriter::commit()

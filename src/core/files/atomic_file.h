@@ -28,10 +28,14 @@ public:
 
     std::optional<FileError> open();
     std::optional<FileError> write(std::string_view bytes);
+    // Appends what `input` holds from its position to its end; a failure to
+    // read it names `inputPath`.
+    std::optional<FileError> writeFrom(FileHandle& input, const std::string& inputPath);
     std::optional<FileError> commit();
 
 private:
     void discard();
+    void wrote(std::size_t bytes);
     FileError errorFromErrno(int error) const;
 
     std::string target_;

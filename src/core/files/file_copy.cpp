@@ -15,24 +15,21 @@ constexpr std::size_t kChunkSize = 256 * 1024;
 
 std::optional<FileError> copyFile(const std::string& source, const std::string& target)
 {
+    AtomicFileWriter output(target);
+    if (auto failure = writeCopy(source, output))
+        return failure;
+    return output.commit();
+}
+
+std::optional<FileError> writeCopy(const std::string& source, AtomicFileWriter& output)
+{
+    // The source is opened first: one that cannot be read leaves no temporary.
     FileHandle input;
     if (auto failure = openForReading(source, input))
         return failure;
-    AtomicFileWriter output(target);
     if (auto failure = output.open())
         return failure;
-
-    std::vector<char> buffer(kChunkSize);
-    for (;;) {
-        const long long got = input.readFull(buffer.data(), buffer.size());
-        if (got < 0)
-            return fileError(source, static_cast<int>(-got));
-        if (got == 0)
-            break;
-        if (auto failure = output.write(std::string_view(buffer.data(), static_cast<std::size_t>(got))))
-            return failure;
-    }
-    return output.commit();
+    return output.writeFrom(input, source);
 }
 
 std::optional<bool> sameContent(const std::string& first, const std::string& second)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/atomic_file.h"
 #include "core/files/file_error.h"
 
 #include <optional>
@@ -11,6 +12,10 @@ namespace platform {
 // file at `source`, atomically, streamed in chunks so the size of the file
 // does not matter. The failure names the file that failed.
 std::optional<FileError> copyFile(const std::string& source, const std::string& target);
+
+// The first half of copyFile: opens `output` and writes the copy into its
+// temporary file, for the caller to commit (or drop) later.
+std::optional<FileError> writeCopy(const std::string& source, AtomicFileWriter& output);
 
 // Whether two regular files hold the same bytes; nothing when either
 // cannot be read.

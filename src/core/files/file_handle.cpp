@@ -205,6 +205,21 @@ int FileHandle::readByteAt(std::uint64_t offset, char& byte)
     return got == 1 ? 0 : EIO;
 }
 
+long long FileHandle::copyFrom([[maybe_unused]] FileHandle& source, [[maybe_unused]] std::size_t size)
+{
+#ifdef __linux__
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(source.fd_, nullptr, fd_, nullptr, size, 0);
+        if (copied >= 0)
+            return copied;
+        if (errno != EINTR)
+            return -lastError();
+    }
+#else
+    return -ENOSYS;
+#endif
+}
+
 int FileHandle::truncate(std::uint64_t size)
 {
 #ifdef _WIN32

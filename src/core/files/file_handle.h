@@ -45,6 +45,11 @@ public:
     // Like readSome, but fills the buffer unless the file ends first.
     long long readFull(char* buffer, std::size_t size);
     int readByteAt(std::uint64_t offset, char& byte);
+    // Copies up to `size` bytes from `source`'s position to this file's
+    // inside the system, without passing them through this program: the
+    // bytes copied (0 at the end of `source`) or -errno, -ENOSYS where the
+    // system has no such call.
+    long long copyFrom(FileHandle& source, std::size_t size);
     int truncate(std::uint64_t size);
     int flushToDisk();
     // Asks the system to start writing what is buffered, without waiting, so
