@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -193,7 +194,7 @@ void AccessibilityTest::everyFocusableControlHasANameOfItsOwn()
 void AccessibilityTest::colourLabelIsAButtonThatSpaceEnterAndScreenReadersPress()
 {
     showActive(main());
-    auto* red = ProgramFixture::control<QLabel>(main(), "Label2");
+    auto* red = ProgramFixture::control<QAbstractButton>(main(), "Label2");
     auto* message = ProgramFixture::control<QLineEdit>(main(), "Text3");
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(red);
@@ -201,7 +202,7 @@ void AccessibilityTest::colourLabelIsAButtonThatSpaceEnterAndScreenReadersPress(
     QAccessibleActionInterface* actions = accessible->actionInterface();
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(message->text(), QStringLiteral(" ^1"));
+    QTRY_COMPARE(message->text(), QStringLiteral(" ^1")); // pressed as a click is shown: shortly after
 
     const QImage unfocused = red->grab().toImage();
     red->setFocus();

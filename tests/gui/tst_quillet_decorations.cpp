@@ -131,7 +131,7 @@ void QuilletDecorationsTest::colourLabelAppendsItsCode()
     QFETCH(QColor, colour);
     QFETCH(QString, code);
 
-    auto* control = this->control<QLabel>(label);
+    auto* control = this->control<QWidget>(label);
     QCOMPARE(control->palette().color(QPalette::WindowText), colour);
     QVERIFY(!control->autoFillBackground());
     appendsAtTheEnd(label, code);

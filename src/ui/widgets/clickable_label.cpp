@@ -1,74 +1,22 @@
 #include "ui/widgets/clickable_label.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
-// Without this a screen reader hears static text and never learns that the
-// label can be pressed.
-class AccessibleClickableLabel final : public QAccessibleWidget {
-public:
-    explicit AccessibleClickableLabel(ClickableLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
-
-    // Its own name, else its caption; never the title of the frame it is in.
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        return label()->accessibleName().isEmpty() ? label()->text() : label()->accessibleName();
-    }
-
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& actionName) override
-    {
-        if (actionName == pressAction())
-            label()->click();
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
-
-private:
-    ClickableLabel* label() const { return static_cast<ClickableLabel*>(widget()); }
-};
-
-QAccessibleInterface* accessibleClickableLabel(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("ClickableLabel") && object->isWidgetType())
-        return new AccessibleClickableLabel(static_cast<ClickableLabel*>(object));
-    return nullptr;
-}
+constexpr Qt::Alignment kCaptionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
+ClickableLabel::ClickableLabel(QWidget* parent) : QAbstractButton(parent)
 {
-    // Once per process, before any screen reader asks about a label.
-    static const bool announcedAsButton = [] {
-        QAccessible::installFactory(accessibleClickableLabel);
-        return true;
-    }();
-    Q_UNUSED(announcedAsButton);
+    // Drawn and filled as a label is: the caption in the text colour, on
+    // whatever lies behind it.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void ClickableLabel::click()
-{
-    emit clicked();
-}
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        click();
-    QLabel::mouseReleaseEvent(event);
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent* event)
@@ -83,13 +31,15 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     default:
-        QLabel::keyPressEvent(event);
+        QAbstractButton::keyPressEvent(event);
     }
 }
 
-void ClickableLabel::paintEvent(QPaintEvent* event)
+void ClickableLabel::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    style()->drawItemText(&painter, rect(), int(kCaptionAlignment), palette(), isEnabled(), text(),
+                          foregroundRole());
     if (!hasFocus())
         return;
     // The caption's colour may be close to the background (dark blue on
@@ -97,7 +47,6 @@ void ClickableLabel::paintEvent(QPaintEvent* event)
     // one: white or black, whichever stands out from what is behind.
     const QWidget* behind = parentWidget() ? parentWidget() : this;
     const QColor ground = behind->palette().color(behind->backgroundRole());
-    QPainter painter(this);
     painter.setPen(qGray(ground.rgb()) < 128 ? Qt::white : Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

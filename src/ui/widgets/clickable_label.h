@@ -1,24 +1,21 @@
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
 
-// A label that reports a click: press and release inside it, or Space or
-// Enter while it has the keyboard focus, so it works without a mouse too.
-// It frames itself while it has the focus and tells screen readers it is a
-// button that can be pressed.
-class ClickableLabel : public QLabel {
+// A caption that looks like a label and works as a button: a click (press
+// and release inside it), or Space or Enter while it has the keyboard focus,
+// emits clicked(), so it works without a mouse too. It frames itself while it
+// has the focus, and screen readers hear a button they can press.
+//
+// A button underneath rather than a QLabel: a QLabel that takes the keyboard
+// focus keeps a whole rich-text document for its caption, one per label.
+class ClickableLabel : public QAbstractButton {
     Q_OBJECT
 
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
 
-    void click();
-
-signals:
-    void clicked();
-
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
