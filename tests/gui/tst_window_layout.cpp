@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -186,6 +187,7 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void boxesLookAsDesigned();
+    void mainWindowLeavesTheApplicationFontAsItWas();
     void windowFontIsTheOneTheWantedFamiliesGive_data();
     void windowFontIsTheOneTheWantedFamiliesGive();
 
@@ -378,6 +380,19 @@ void WindowLayoutTest::boxesLookAsDesigned()
     }
     for (auto* button : setup.findChildren<QPushButton*>())
         QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
+}
+
+// The main window lends its font to the application while its controls are
+// made; message boxes and dialogs made later still get the one they had.
+void WindowLayoutTest::mainWindowLeavesTheApplicationFontAsItWas()
+{
+    const QString before = QApplication::font().toString();
+    const QString messageBoxBefore = QApplication::font("QMessageBox").toString();
+    quillet& main = program->mainWindowWithoutLoad();
+    QCOMPARE(QApplication::font().toString(), before);
+    QCOMPARE(QMessageBox().font().toString(), messageBoxBefore);
+    QVERIFY(main.font().toString() != before);
+    QCOMPARE(ProgramFixture::control<QLineEdit>(main, "Text1")->font().toString(), main.font().toString());
 }
 
 void WindowLayoutTest::windowFontIsTheOneTheWantedFamiliesGive_data()

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,7 +53,15 @@ quillet::quillet(const core::TargetList& targets)
     // font. The widest option caption, "KeyPad - Home", fits its button from
     // here down.
     setFont(platform::windowFont(7.75));
-    ui->setupUi(this);
+    {
+        // A line edit lays out its text in the application's font before it
+        // takes the window's; with the window's font the application's while
+        // the controls are made, that loads no font the window never shows.
+        const QFont applicationFont = QGuiApplication::font();
+        QGuiApplication::setFont(font());
+        ui->setupUi(this);
+        QGuiApplication::setFont(applicationFont);
+    }
 
     // The options row by row of the core's key, kind and sound tables.
     keyOptions_ = {ui->Option7,  ui->Option6,  ui->Option8,  ui->Option9,  ui->Option28,
