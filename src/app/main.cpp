@@ -12,6 +12,6 @@ int main(int argc, char* argv[])
     app::Program program;
     app::TerminationWatcher watcher;
     app::closeMainWindowOnShutdown(watcher, program);
-    program.mainWindow().show();
+    program.showMainWindow();
     return QApplication::exec();
 }

@@ -12,11 +12,8 @@
 
 namespace app {
 
-Program::Program()
+Program::Program() : icon_(applicationIcon())
 {
-    // Every window takes the application's icon when it is made, and the
-    // About window copies it into its picture.
-    QApplication::setWindowIcon(applicationIcon());
     // Lets Wayland desktops match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_APP_ID));
 }
@@ -35,12 +32,22 @@ quillet& Program::mainWindow()
         return *main_;
     main_ = std::make_unique<quillet>(targets);
     quillet* window = main_.get();
+    window->setWindowIcon(icon_);
     QObject::connect(window, &quillet::startupLoadDue, window, [this] { loadTargetList(*this); });
     QObject::connect(window, &quillet::optionsRequested, window, [this] { setupWindow().showWindow(); });
     QObject::connect(window, &quillet::aboutRequested, window, [this] { aboutWindow().showWindow(); });
     QObject::connect(window, &quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });
     QObject::connect(window, &quillet::leaving, window, [this, window] { synchroniseTargets(targets, window); });
     return *window;
+}
+
+void Program::showMainWindow()
+{
+    mainWindow().show();
+    // Every later window takes the application's icon when it is made, and
+    // the About window copies it into its picture. Set before the main window
+    // was shown, Qt would hand that window's icon to the desktop twice.
+    QApplication::setWindowIcon(icon_);
 }
 
 Newusr& Program::setupWindow()

@@ -2,6 +2,8 @@
 
 #include "core/settings/target_list.h"
 
+#include <QIcon>
+
 #include <memory>
 
 class quillet;
@@ -17,8 +19,8 @@ namespace app {
 // QApplication does.
 class Program {
 public:
-    // Presents the program to the desktop (the windows' icon, the desktop
-    // entry it belongs to) before any window is made.
+    // Presents the program to the desktop (the desktop entry it belongs to)
+    // before any window is made.
     Program();
     ~Program();
     Program(const Program&) = delete;
@@ -28,11 +30,15 @@ public:
     core::TargetList targets;
 
     quillet& mainWindow();
+    // Shows the main window, then gives the application its icon for the
+    // windows made after it.
+    void showMainWindow();
     Newusr& setupWindow();
     frmhlp& helpWindow();
     frmAbout& aboutWindow();
 
 private:
+    const QIcon icon_;
     std::unique_ptr<quillet> main_;
     std::unique_ptr<Newusr> setup_;
     std::unique_ptr<frmhlp> help_;

@@ -52,6 +52,8 @@ void ApplicationIconTest::windowsAndAboutPictureShowTheApplicationIcon()
 
     const auto shown = [](const QWidget& window) { return window.windowIcon().pixmap(32, 32).toImage(); };
     QCOMPARE(shown(program.mainWindowWithoutLoad()), expected);
+    program.showMainWindow();
+    QCOMPARE(shown(program.mainWindow()), expected);
     QCOMPARE(shown(program.setupWindow()), expected);
 
     program.aboutWindow().showWindow();
