@@ -2,14 +2,16 @@
 
 #include "core/game/running_game.h"
 
-#include <QObject>
+#include <QCoreApplication>
 
 QString appendQuestion(const core::ProcessList& processes)
 {
-    QString question = QObject::tr("Are you want to continue?");
+    QString question = QCoreApplication::translate("AppendQuestion", "Are you want to continue?");
     if (core::gameIsRunning(processes))
         question += QLatin1String("\n\n")
-                    + QObject::tr("SOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
-                                  "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
+                    + QCoreApplication::translate(
+                        "AppendQuestion",
+                        "SOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
+                        "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
     return question;
 }

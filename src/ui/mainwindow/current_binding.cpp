@@ -3,6 +3,7 @@
 #include "core/composer/key_binding.h"
 #include "platform/ui/text_encoding.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -12,12 +13,16 @@ QStringList warningsOf(const core::KeyNote& found, const std::string& firstTarge
 {
     QStringList warnings;
     if (found.key.empty())
-        warnings << QObject::tr("the game reads no key name in this bind: it would do nothing");
+        warnings << QCoreApplication::translate("CurrentBinding",
+                                                "the game reads no key name in this bind: it would do nothing");
     else if (!found.knownKey)
-        warnings << QObject::tr("the game knows no key named %1: this bind would do nothing")
+        warnings << QCoreApplication::translate("CurrentBinding",
+                                                "the game knows no key named %1: this bind would do nothing")
                         .arg(platform::fromGameText(found.key));
     if (found.targetStopsAtNul)
-        warnings << QObject::tr("%1 holds a NUL byte: the game stops reading there, so this bind would never run")
+        warnings << QCoreApplication::translate(
+                        "CurrentBinding",
+                        "%1 holds a NUL byte: the game stops reading there, so this bind would never run")
                         .arg(QFileInfo(platform::fromGameText(firstTarget)).fileName());
     return warnings;
 }
@@ -45,7 +50,8 @@ void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::st
     const QFontMetrics metrics = note.fontMetrics();
     const int width = note.contentsRect().width();
 
-    const QString sentence = QObject::tr("%1 already does \"%2\"; the new bind replaces it.");
+    const QString sentence
+        = QCoreApplication::translate("CurrentBinding", "%1 already does \"%2\"; the new bind replaces it.");
     const QString keyName = platform::fromGameText(found.key);
     const QString command = found.binding ? platform::fromGameText(*found.binding) : QString();
     QStringList everything = warnings;
