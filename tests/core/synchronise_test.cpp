@@ -249,6 +249,33 @@ TEST_F(Synchronise, FailingDestinationsAreListedAndTheOthersStillCopied)
 }
 #endif
 
+// Slots may name one file in several ways; it is copied and backed up once.
+TEST_F(Synchronise, FileNamedByTwoSlotsIsBackedUpOnce)
+{
+    write(path("game/a.cfg"), "player's a");
+    TargetList list = targets({"a.cfg", "", "new.cfg", "", "", ""});
+    list.fileb = path("game/../game/a.cfg");
+    list.filed = path("game/./new.cfg");
+#ifndef _WIN32
+    ::symlink("a.cfg", path("game/link.cfg").c_str());
+    list.filee = path("game/link.cfg");
+#endif
+
+    EXPECT_TRUE(synchronise(list).empty());
+
+    EXPECT_EQ(read(path("game/a.cfg")), kMaster);
+    EXPECT_EQ(read(path("game/new.cfg")), kMaster);
+    const std::vector<std::string> backedUp = namesIn(path("backups"));
+    ASSERT_EQ(backedUp.size(), 1u);
+    EXPECT_EQ(read(path("backups/" + backedUp[0])), "player's a");
+#ifndef _WIN32
+    EXPECT_TRUE(std::filesystem::is_symlink(path("game/link.cfg")));
+    EXPECT_EQ(namesIn(path("game")), (std::vector<std::string>{"a.cfg", "link.cfg", "master.cfg", "new.cfg"}));
+#else
+    EXPECT_EQ(namesIn(path("game")), (std::vector<std::string>{"a.cfg", "master.cfg", "new.cfg"}));
+#endif
+}
+
 TEST_F(Synchronise, ReplacedDestinationIsBackedUpFirst)
 {
     write(path("game/a.cfg"), "player's a");

@@ -33,6 +33,9 @@ public:
     std::optional<FileError> writeFrom(FileHandle& input, const std::string& inputPath);
     std::optional<FileError> commit();
 
+    // The file the rename will replace: the target with its links followed.
+    const std::filesystem::path& resolvedTarget() const { return resolved_; }
+
 private:
     void discard();
     void wrote(std::size_t bytes);

@@ -1,10 +1,13 @@
 #include "core/files/synchronise.h"
 
+#include "core/files/atomic_file.h"
 #include "core/files/backup_store.h"
 #include "core/files/file_copy.h"
 #include "core/files/regular_file.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -26,11 +29,13 @@ bool exists(const std::string& path)
     return fs::exists(fs::path(path), error);
 }
 
-std::optional<platform::FileError> copyOver(const std::string& master, const std::string& destination,
-                                            BackupStore& backups)
+// What comes before a destination's copy: the checks and the backup.
+// `needed` stays false, and nothing is reported, when the destination holds
+// the master's bytes already.
+std::optional<platform::FileError> prepareCopyOver(const std::string& master, const std::string& destination,
+                                                   BackupStore& backups, bool& needed)
 {
-    if (isSameFile(master, destination))
-        return std::nullopt;
+    needed = false;
     if (auto refused = platform::checkWritable(destination))
         return refused;
     if (exists(destination)) {
@@ -40,8 +45,91 @@ std::optional<platform::FileError> copyOver(const std::string& master, const std
         if (auto failure = backups.keep(destination))
             return failure;
     }
-    return platform::copyFile(master, destination);
+    needed = true;
+    return std::nullopt;
 }
+
+std::optional<platform::FileError> copyOver(const std::string& master, const std::string& destination,
+                                            BackupStore& backups)
+{
+    if (isSameFile(master, destination))
+        return std::nullopt;
+    bool needed = false;
+    if (auto failure = prepareCopyOver(master, destination, backups, needed))
+        return failure;
+    return needed ? platform::copyFile(master, destination) : std::nullopt;
+}
+
+#ifdef __linux__
+// A destination whose copy is to be written, then flushed and renamed.
+struct PlannedCopy {
+    std::size_t slot;
+    std::unique_ptr<platform::AtomicFileWriter> writer;
+};
+
+// Each copy flushed as soon as it is written makes the disk stop and start
+// six times, and a small backup flushed behind a large copy waits for that
+// copy to reach the disk first. So the destinations go in three rounds: every
+// backup is kept (flushed while the disk is idle), then every copy is written
+// to its temporary file, its write-back started as it goes, so the disk works
+// on all of them while the later ones are copied; then each is flushed and
+// renamed, finding little left to wait for. Only the third round replaces a
+// destination, and only after its backup is on disk. Outcomes land in
+// `outcomes` by slot.
+void copyOverAll(const std::string& master, const std::vector<std::string>& destinations, BackupStore& backups,
+                 std::vector<std::optional<platform::FileError>>& outcomes)
+{
+    std::vector<PlannedCopy> planned;
+    std::vector<std::size_t> later;
+    for (std::size_t slot = 0; slot < destinations.size(); ++slot) {
+        const std::string& destination = destinations[slot];
+        if (isSameFile(master, destination))
+            continue;
+        auto writer = std::make_unique<platform::AtomicFileWriter>(destination);
+        // Another slot naming a file already planned (spelled otherwise,
+        // through a symbolic link, as a hard link) must wait: its writer
+        // would take the planned copy's temporary file for a leftover and
+        // remove it, and the file, still different, would be backed up
+        // twice. It is looked at once that copy is in place, as it was when
+        // each destination was done in turn.
+        if (std::any_of(planned.begin(), planned.end(), [&](const PlannedCopy& copy) {
+                return copy.writer->resolvedTarget() == writer->resolvedTarget()
+                    || isSameFile(copy.writer->resolvedTarget().string(), writer->resolvedTarget().string());
+            })) {
+            later.push_back(slot);
+            continue;
+        }
+        bool needed = false;
+        outcomes[slot] = prepareCopyOver(master, destination, backups, needed);
+        if (needed)
+            planned.push_back({slot, std::move(writer)});
+    }
+
+    for (PlannedCopy& copy : planned) {
+        outcomes[copy.slot] = platform::writeCopy(master, *copy.writer);
+        if (outcomes[copy.slot])
+            copy.writer.reset(); // its temporary goes at once
+    }
+    for (PlannedCopy& copy : planned) {
+        if (copy.writer) {
+            outcomes[copy.slot] = copy.writer->commit();
+            copy.writer.reset();
+        }
+    }
+
+    for (const std::size_t slot : later)
+        outcomes[slot] = copyOver(master, destinations[slot], backups);
+}
+#else
+// Without a way to start the write-back early, waiting copies gain nothing:
+// each destination is done in turn.
+void copyOverAll(const std::string& master, const std::vector<std::string>& destinations, BackupStore& backups,
+                 std::vector<std::optional<platform::FileError>>& outcomes)
+{
+    for (std::size_t slot = 0; slot < destinations.size(); ++slot)
+        outcomes[slot] = copyOver(master, destinations[slot], backups);
+}
+#endif
 
 } // namespace
 
@@ -61,10 +149,13 @@ platform::FileErrors synchroniseTargets(const TargetList& targets, BackupStore& 
     master.close();
     backups.removeLeftovers();
 
+    // Failures are listed in the order of the slots, whichever round they came from.
+    std::vector<std::optional<platform::FileError>> outcomes(destinations.size());
+    copyOverAll(targets.addrs, destinations, backups, outcomes);
     platform::FileErrors failures;
-    for (const std::string& destination : destinations)
-        if (auto failure = copyOver(targets.addrs, destination, backups))
-            failures.push_back(*failure);
+    for (auto& outcome : outcomes)
+        if (outcome)
+            failures.push_back(std::move(*outcome));
     return failures;
 }
 
