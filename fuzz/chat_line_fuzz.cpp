@@ -7,7 +7,7 @@
 // chat.
 
 #include "core/composer/chat_preview.h"
-#include "core/composer/player_name.h"
+#include "core/console/settings.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string config = input.ConsumeRandomLengthString(4096);
     const std::string message = input.ConsumeRemainingBytesAsString();
 
-    const std::string name = core::playerNameIn(config).value_or(std::string(core::kDefaultPlayerName));
+    const std::string name = core::console::settingValue(config, "name").value_or(std::string(core::kDefaultPlayerName));
 
     const core::SaidMessage said = core::saidMessage(message);
     require(said.said.empty() || (said.said.front() != ' ' && said.said.back() != ' '), "said text not trimmed");

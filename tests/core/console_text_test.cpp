@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"cvar_restart forgets it", "seta name x\ncvar_restart\n", std::nullopt},
         SettingCase{"in a comment", "// seta name x\n/* seta name y */", std::nullopt},
         SettingCase{"after a NUL", std::string("seta name a\n\0seta name b\n", 25), "a"},
-        SettingCase{"an empty name", "seta name \"\"", ""}));
+        SettingCase{"an empty name", "seta name \"\"", ""},
+        SettingCase{"set without a value changes nothing", "seta name Ann\r\nset name\r\n", "Ann"},
+        SettingCase{"a semicolon ends the command", "seta name Ann; name Big Boss", "Big"},
+        SettingCase{"inside a quoted bind it is no setting", "bind F1 \"seta name Bob\"\r\n", std::nullopt}));
 
 } // namespace

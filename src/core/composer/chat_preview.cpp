@@ -1,14 +1,12 @@
 #include "core/composer/chat_preview.h"
 
-#include "core/composer/console_words.h"
+#include "core/console/console_text.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace core {
 namespace {
-
-namespace words = console_words;
 
 constexpr char kCodeMark = '^';
 constexpr char kTokenMark = '#';
@@ -85,20 +83,21 @@ SaidMessage saidMessage(std::string_view message)
 {
     // The bind's line: the command ends at a ';' or a line end, and its words
     // are joined by single spaces into the command the key runs.
-    const std::string_view visible = words::beforeNul(message);
-    const std::size_t end = words::commandEnd(visible);
-    std::size_t readUpTo = 0;
-    const std::vector<std::string_view> bound = words::words(visible.substr(0, end), &readUpTo);
+    const std::string_view visible = console::visiblePart(message);
+    std::size_t next = 0;
+    const std::string_view command = console::nextCommand(visible, next);
+    console::Words bound;
+    const std::size_t readUpTo = console::splitWords(command, bound);
     const std::string boundText = joined(bound);
 
     // The key's command is read again when it runs: a ';' or "//" that quotes
     // carried through the first reading take effect now.
-    const std::string_view run(boundText);
-    const std::vector<std::string_view> spoken = words::words(run.substr(0, words::commandEnd(run)));
+    next = 0;
+    console::Words spoken;
+    console::splitWords(console::nextCommand(boundText, next), spoken);
 
     SaidMessage said{joined(spoken), {}};
-    const std::size_t unreadFrom = readUpTo < end ? readUpTo : end;
-    said.unread = message.substr(std::min(unreadFrom, message.size()));
+    said.unread = message.substr(std::min(readUpTo, message.size()));
     return said;
 }
 

@@ -48,7 +48,7 @@ std::string_view nextCommand(std::string_view text, std::size_t& at)
     return text.substr(start, length);
 }
 
-void splitWords(std::string_view command, Words& words)
+std::size_t splitWords(std::string_view command, Words& words)
 {
     words.clear();
     std::size_t at = 0;
@@ -56,13 +56,15 @@ void splitWords(std::string_view command, Words& words)
     while (true) {
         while (at < size && isBlank(command[at]))
             ++at;
-        if (at == size || startsWith(command, at, "//"))
-            return;
+        if (at == size)
+            return size;
+        if (startsWith(command, at, "//"))
+            return at;
         if (startsWith(command, at, "/*")) {
             // The search starts on the '*', so "/*/" is a whole comment.
             const std::size_t close = command.find("*/", at + 1);
             if (close == std::string_view::npos)
-                return;
+                return at;
             at = close + 2;
             continue;
         }
@@ -71,7 +73,7 @@ void splitWords(std::string_view command, Words& words)
             const std::size_t close = command.find('"', start);
             if (close == std::string_view::npos) {
                 words.push_back(command.substr(start));
-                return;
+                return size;
             }
             words.push_back(command.substr(start, close - start));
             at = close + 1;

@@ -26,8 +26,9 @@ std::string_view nextCommand(std::string_view text, std::size_t& at);
 // Splits one command into words: blanks (bytes up to the space, and bytes
 // from 0x80 on) separate them; a double quote groups everything up to the
 // next one, with no escape; "//" ends the command and "/* ... */" is
-// skipped. The words view into `command`.
-void splitWords(std::string_view command, Words& words);
+// skipped. The words view into `command`. Returns where the reading ended:
+// at a "//" or a "/*" with no end, else the size of `command`.
+std::size_t splitWords(std::string_view command, Words& words);
 
 // Calls `run(words)` for each command of `text` that holds any word, in
 // order, as the game would run them.
