@@ -15,7 +15,7 @@ void closeMainWindowOnShutdown(TerminationWatcher& watcher, Program& program)
                      [&program] { program.mainWindow().close(); });
     QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &watcher, [&program] {
         program.mainWindow().close();
-        platform::services().exit->exitNow();
+        desktop::services().exit->exitNow();
     });
 }
 

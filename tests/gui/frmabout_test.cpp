@@ -16,7 +16,7 @@
 
 #include <memory>
 
-using platform::twips;
+using look::twips;
 
 namespace {
 
@@ -192,7 +192,7 @@ void FrmAboutTest::sysInfoRunsLauncher()
 
     QVERIFY(about().isVisible());
     QCOMPARE(fakes->launcher.started.front().program, program.fileName());
-    QCOMPARE(fakes->launcher.started.front().state, platform::ProgramLauncher::WindowState::Normal);
+    QCOMPARE(fakes->launcher.started.front().state, desktop::ProgramLauncher::WindowState::Normal);
     QVERIFY(fakes->messages.shown.isEmpty());
 }
 
@@ -245,7 +245,7 @@ void FrmAboutTest::windowIsFixedToolAtItsPlace()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!about().isModal());
-    QCOMPARE(about().palette().color(QPalette::Window), platform::kWindowBlue);
+    QCOMPARE(about().palette().color(QPalette::Window), look::kWindowBlue);
 
     // The etched separator: grey over white, from the left edge almost to the right.
     QCOMPARE(control("Line1_1")->geometry(), QRect(twips(90), twips(2445), 371, 1));

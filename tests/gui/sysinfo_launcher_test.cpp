@@ -112,7 +112,7 @@ void SysInfoLauncherTest::followsTheTwoLookups()
     QStringList programs;
     for (const auto& start : fakes.launcher.started) {
         programs.append(start.program);
-        QCOMPARE(start.state, platform::ProgramLauncher::WindowState::Normal);
+        QCOMPARE(start.state, desktop::ProgramLauncher::WindowState::Normal);
     }
     QCOMPARE(programs, started);
 
@@ -120,7 +120,7 @@ void SysInfoLauncherTest::followsTheTwoLookups()
     if (unavailable) {
         QCOMPARE(fakes.messages.shown.front().title, QStringLiteral("Project1"));
         QCOMPARE(fakes.messages.shown.front().text, kUnavailable);
-        QCOMPARE(fakes.messages.shown.front().buttons, platform::MessageBoxes::Buttons::Ok);
+        QCOMPARE(fakes.messages.shown.front().buttons, desktop::MessageBoxes::Buttons::Ok);
     }
 
     const bool readMsinfo =
@@ -134,9 +134,9 @@ void SysInfoLauncherTest::followsTheTwoLookups()
 void SysInfoLauncherTest::realMessageBoxHasOnlyOk()
 {
     FakeServices fakes;
-    platform::QtMessageBoxes realBoxes;
-    platform::ScopedServices withRealBoxes(
-        platform::Services{&realBoxes, &fakes.files, &fakes.launcher, &fakes.exit, &fakes.processes});
+    desktop::QtMessageBoxes realBoxes;
+    desktop::ScopedServices withRealBoxes(
+        desktop::Services{&realBoxes, &fakes.files, &fakes.launcher, &fakes.exit, &fakes.processes});
 
     QString title, text;
     QList<QAbstractButton*> buttons;

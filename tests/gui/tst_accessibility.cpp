@@ -20,7 +20,7 @@
 #include <memory>
 #include <utility>
 
-using Answer = platform::MessageBoxes::Answer;
+using Answer = desktop::MessageBoxes::Answer;
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <memory>
 #include <utility>
 
-using Answer = platform::MessageBoxes::Answer;
-using Buttons = platform::MessageBoxes::Buttons;
+using Answer = desktop::MessageBoxes::Answer;
+using Buttons = desktop::MessageBoxes::Buttons;
 
 class BindCreationTest : public QObject {
     Q_OBJECT
@@ -397,9 +397,9 @@ void BindCreationTest::questionSeesARealProcessNamedLikeTheGame()
     game.start(gamePath, {QStringLiteral("600")});
     QVERIFY(game.waitForStarted());
     const platform::ProcFolder proc;
-    platform::Services withProc = platform::services();
+    desktop::Services withProc = desktop::services();
     withProc.processes = &proc;
-    const platform::ScopedServices installed(withProc);
+    const desktop::ScopedServices installed(withProc);
 
     program->targets = sevenTargets();
     click("Typ_say");

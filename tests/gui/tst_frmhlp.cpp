@@ -67,7 +67,7 @@ void FrmhlpTest::helpWindowLooksAsDesigned()
     // No frame under the offscreen platform: the client has the outer size.
     QCOMPARE(help->size(), QSize(320, 183));
     QCOMPARE(help->minimumSize(), help->maximumSize());
-    QCOMPARE(help->palette().color(QPalette::Window), platform::kWindowBlue);
+    QCOMPARE(help->palette().color(QPalette::Window), look::kWindowBlue);
     QVERIFY(help->autoFillBackground());
 
     QLabel* label = sentence();

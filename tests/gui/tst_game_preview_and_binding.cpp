@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #endif
 
-using Answer = platform::MessageBoxes::Answer;
+using Answer = desktop::MessageBoxes::Answer;
 
 namespace {
 

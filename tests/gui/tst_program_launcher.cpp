@@ -18,20 +18,20 @@ private slots:
 
 void TestProgramLauncher::startsTheProgramDetached_data()
 {
-    QTest::addColumn<platform::ProgramLauncher::WindowState>("state");
+    QTest::addColumn<desktop::ProgramLauncher::WindowState>("state");
     QTest::addColumn<QByteArray>("shown");
 
 #ifdef Q_OS_WIN
-    QTest::newRow("minimised") << platform::ProgramLauncher::WindowState::Minimised << QByteArray("minimised\n");
-    QTest::newRow("normal") << platform::ProgramLauncher::WindowState::Normal << QByteArray("normal\n");
+    QTest::newRow("minimised") << desktop::ProgramLauncher::WindowState::Minimised << QByteArray("minimised\n");
+    QTest::newRow("normal") << desktop::ProgramLauncher::WindowState::Normal << QByteArray("normal\n");
 #else
-    QTest::newRow("minimised") << platform::ProgramLauncher::WindowState::Minimised << QByteArray("any\n");
+    QTest::newRow("minimised") << desktop::ProgramLauncher::WindowState::Minimised << QByteArray("any\n");
 #endif
 }
 
 void TestProgramLauncher::startsTheProgramDetached()
 {
-    QFETCH(platform::ProgramLauncher::WindowState, state);
+    QFETCH(desktop::ProgramLauncher::WindowState, state);
     QFETCH(QByteArray, shown);
 
     // A copy under the program's own name, in a folder of its own, as the
@@ -45,7 +45,7 @@ void TestProgramLauncher::startsTheProgramDetached()
 #endif
     QVERIFY(QFile::copy(QStringLiteral(QUILLET_LAUNCHED_PROGRAM), program));
 
-    platform::QtProgramLauncher launcher;
+    desktop::QtProgramLauncher launcher;
     QVERIFY(launcher.startDetached(program, state));
 
     QFile report(folder.filePath(QStringLiteral("launched.txt")));
@@ -58,9 +58,9 @@ void TestProgramLauncher::reportsAProgramThatIsNotThere()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    platform::QtProgramLauncher launcher;
+    desktop::QtProgramLauncher launcher;
     QVERIFY(!launcher.startDetached(folder.filePath(QStringLiteral("missing")),
-                                    platform::ProgramLauncher::WindowState::Minimised));
+                                    desktop::ProgramLauncher::WindowState::Minimised));
 }
 
 QTEST_GUILESS_MAIN(TestProgramLauncher)

@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #endif
 
-using Buttons = platform::MessageBoxes::Buttons;
+using Buttons = desktop::MessageBoxes::Buttons;
 
 namespace {
 

@@ -165,7 +165,7 @@ void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
     QVERIFY2(foundLine()->fontMetrics().horizontalAdvance(kOffer) <= foundLine()->contentsRect().width(),
              "the offer does not fit its line");
     QVERIFY(fakes->messages.shown.isEmpty());
-    QCOMPARE(setup().size(), QSize(platform::twips(4680), platform::twips(6345)));
+    QCOMPARE(setup().size(), QSize(look::twips(4680), look::twips(6345)));
     for (int control = 0; control < controls.size(); ++control)
         QCOMPARE(controls[control]->geometry(), before[control]);
     for (int number = 1; number <= 7; ++number)

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-using Answer = platform::MessageBoxes::Answer;
-using Buttons = platform::MessageBoxes::Buttons;
+using Answer = desktop::MessageBoxes::Answer;
+using Buttons = desktop::MessageBoxes::Buttons;
 
 namespace {
 
@@ -116,7 +116,7 @@ void SetupWindowTest::continueStoresTheBoxesAndRestarts()
     const QString ownCopy = QStringLiteral("/quillet");
 #endif
     QCOMPARE(fakes->launcher.started[0].program, QCoreApplication::applicationDirPath() + ownCopy);
-    QCOMPARE(fakes->launcher.started[0].state, platform::ProgramLauncher::WindowState::Minimised);
+    QCOMPARE(fakes->launcher.started[0].state, desktop::ProgramLauncher::WindowState::Minimised);
     QCOMPARE(fakes->exit.calls, 1);
 }
 

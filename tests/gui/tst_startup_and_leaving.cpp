@@ -12,8 +12,8 @@
 #include <csignal>
 #include <memory>
 
-using Answer = platform::MessageBoxes::Answer;
-using Buttons = platform::MessageBoxes::Buttons;
+using Answer = desktop::MessageBoxes::Answer;
+using Buttons = desktop::MessageBoxes::Buttons;
 
 class StartupAndLeavingTest : public QObject {
     Q_OBJECT

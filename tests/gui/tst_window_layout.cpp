@@ -18,7 +18,7 @@
 
 #include <memory>
 
-using platform::twips;
+using look::twips;
 
 namespace {
 
@@ -362,20 +362,20 @@ void WindowLayoutTest::boxesLookAsDesigned()
     QVERIFY(!text2->isEnabled());
     QCOMPARE(text3->maxLength(), 132);
     for (QLineEdit* box : {text2, text3}) {
-        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), platform::kBoxSilver);
-        QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), platform::kBoxRed);
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), look::kBoxSilver);
+        QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), look::kBoxRed);
         QVERIFY(box->font().bold());
     }
     QCOMPARE(text2->font().pointSizeF(), 13.5);
     QCOMPARE(text3->font().pointSizeF(), 12.0);
-    QCOMPARE(main.centralWidget()->palette().color(QPalette::Window), platform::kWindowBlue);
-    QCOMPARE(ProgramFixture::control(main, "Typ_name")->palette().color(QPalette::Window), platform::kWindowBlue);
+    QCOMPARE(main.centralWidget()->palette().color(QPalette::Window), look::kWindowBlue);
+    QCOMPARE(ProgramFixture::control(main, "Typ_name")->palette().color(QPalette::Window), look::kWindowBlue);
     QCOMPARE(ProgramFixture::control(main, "Typ_name")->backgroundRole(), QPalette::Window);
 
     Newusr& setup = program->setupWindow();
     for (int box = 1; box <= 7; ++box) {
         auto* text = ProgramFixture::control<QLineEdit>(setup, qPrintable(QStringLiteral("Text%1").arg(box)));
-        QCOMPARE(text->palette().color(QPalette::Base), platform::kBoxSilver);
+        QCOMPARE(text->palette().color(QPalette::Base), look::kBoxSilver);
         QVERIFY(text->font().bold());
     }
     for (auto* button : setup.findChildren<QPushButton*>())
@@ -417,7 +417,7 @@ void WindowLayoutTest::windowFontIsTheOneTheWantedFamiliesGive()
     wanted.setPointSizeF(pointSize);
     wanted.setBold(bold);
 
-    const QFontInfo shown(platform::windowFont(pointSize, bold));
+    const QFontInfo shown(look::windowFont(pointSize, bold));
     const QFontInfo expected(wanted);
     QCOMPARE(shown.family(), expected.family());
     QCOMPARE(shown.styleName(), expected.styleName());

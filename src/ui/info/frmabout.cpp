@@ -12,7 +12,7 @@
 namespace {
 
 // Where the window opens, with the size of its client area.
-const QRect kPlace{platform::twips(2340), platform::twips(1935), platform::twips(5730), platform::twips(3555)};
+const QRect kPlace{look::twips(2340), look::twips(1935), look::twips(5730), look::twips(3555)};
 
 constexpr int kIconSize = 32;
 
@@ -27,12 +27,12 @@ frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(kPlace.size());
 
-    setFont(platform::windowFont(8));
-    platform::paintBlue(this);
+    setFont(look::windowFont(8));
+    look::paintBlue(this);
     for (QWidget* label : {ui->lblTitle, ui->lblDescription, ui->lblDisclaimer})
-        platform::setTextColour(label, Qt::black);
-    platform::fill(ui->Line1_1, QColor(128, 128, 128));
-    platform::fill(ui->Line1_0, Qt::white);
+        look::setTextColour(label, Qt::black);
+    look::fill(ui->Line1_1, QColor(128, 128, 128));
+    look::fill(ui->Line1_0, Qt::white);
     ui->picIcon->setPixmap(QApplication::windowIcon().pixmap(kIconSize, kIconSize));
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::accept);

@@ -29,10 +29,10 @@ frmhlp::frmhlp() : ui(std::make_unique<Ui::frmhlp>())
     // after the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(size());
-    platform::paintBlue(this);
+    look::paintBlue(this);
 
-    platform::setTextColour(ui->Label1, platform::kBoxRed);
-    ui->Label1->setFont(platform::windowFont(12, true));
+    look::setTextColour(ui->Label1, look::kBoxRed);
+    ui->Label1->setFont(look::windowFont(12, true));
     ui->Label1->hide();
 }
 
@@ -54,7 +54,7 @@ void frmhlp::load(int topic)
     // The frame's size is known only once a window manager has framed the
     // shown window, and the sentence must not jump after showing; so the
     // window's outer size becomes the client size.
-    setFixedSize(platform::twips(4800), platform::twips(2750));
+    setFixedSize(look::twips(4800), look::twips(2750));
     ui->Label1->show();
     ui->Label1->setText(QString::fromLatin1(kHelpTexts[std::size_t(topic - 1)]));
 }

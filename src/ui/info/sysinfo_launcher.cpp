@@ -20,15 +20,15 @@ constexpr char kProgramName[] = "\\MSINFO32.EXE";
 
 void tellUnavailable(QWidget* parent)
 {
-    platform::services().messages->show(parent, QString::fromLatin1(kApplicationTitle),
+    desktop::services().messages->show(parent, QString::fromLatin1(kApplicationTitle),
                                         QStringLiteral("System Information Is Unavailable At This Time"),
-                                        platform::MessageBoxes::Buttons::Ok);
+                                        desktop::MessageBoxes::Buttons::Ok);
 }
 
 void start(QWidget* parent, const std::string& path)
 {
-    using platform::ProgramLauncher;
-    if (!platform::services().launcher->startDetached(platform::fromNativePath(path),
+    using desktop::ProgramLauncher;
+    if (!desktop::services().launcher->startDetached(platform::fromNativePath(path),
                                                       ProgramLauncher::WindowState::Normal))
         tellUnavailable(parent);
 }

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace platform {
+namespace look {
 
 namespace {
 
@@ -85,4 +85,4 @@ void paintSilverRed(QWidget* widget)
     setColour(widget, QPalette::Text, kBoxRed);
 }
 
-} // namespace platform
+} // namespace look

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace look {
 
 // The windows are laid out in twips; 15 make one pixel at 96 dots per inch.
 constexpr int twips(int value) { return value / 15; }
@@ -38,4 +38,4 @@ void fillWithWindowColour(QWidget* widget);
 // Text box in silver with red text.
 void paintSilverRed(QWidget* widget);
 
-} // namespace platform
+} // namespace look

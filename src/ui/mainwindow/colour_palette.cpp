@@ -15,7 +15,7 @@ void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* messa
         const core::ColourCode& entry = core::kColourTable[row];
         ClickableLabel* label = labels.at(qsizetype(row));
         const core::Rgb colour = entry.labelColour;
-        platform::setTextColour(label, QColor(colour.red, colour.green, colour.blue));
+        look::setTextColour(label, QColor(colour.red, colour.green, colour.blue));
         label->setAutoFillBackground(false);
 
         QObject::connect(label, &ClickableLabel::clicked, message,

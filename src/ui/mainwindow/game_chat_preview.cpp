@@ -22,7 +22,7 @@ const QString kCutMark = QStringLiteral("\u2026");
 
 GameChatPreview::GameChatPreview(QWidget* parent) : QWidget(parent)
 {
-    setFont(platform::windowFont(8, true));
+    setFont(look::windowFont(8, true));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

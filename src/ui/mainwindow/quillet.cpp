@@ -52,7 +52,7 @@ quillet::quillet(const core::TargetList& targets)
     // Set before the controls are made, so each is laid out once, in this
     // font. The widest option caption, "KeyPad - Home", fits its button from
     // here down.
-    setFont(platform::windowFont(7.75));
+    setFont(look::windowFont(7.75));
     {
         // A line edit lays out its text in the application's font before it
         // takes the window's; with the window's font the application's while
@@ -96,25 +96,25 @@ quillet::~quillet() = default;
 
 void quillet::applyLook()
 {
-    ui->Label1->setFont(platform::windowFont(12, true));
-    ui->Text2->setFont(platform::windowFont(13.5, true));
-    ui->Text3->setFont(platform::windowFont(12, true));
+    ui->Label1->setFont(look::windowFont(12, true));
+    ui->Text2->setFont(look::windowFont(13.5, true));
+    ui->Text3->setFont(look::windowFont(12, true));
 
     // One palette for the client area, passed down to every control once;
     // the frames and option buttons only fill with its blue.
-    platform::paintBlue(ui->clientArea);
+    look::paintBlue(ui->clientArea);
     for (QGroupBox* frame : ui->clientArea->findChildren<QGroupBox*>())
-        platform::fillWithWindowColour(frame);
+        look::fillWithWindowColour(frame);
     for (QRadioButton* option : ui->clientArea->findChildren<QRadioButton*>())
-        platform::fillWithWindowColour(option);
-    platform::paintSilverRed(ui->Text2);
-    platform::paintSilverRed(ui->Text3);
+        look::fillWithWindowColour(option);
+    look::paintSilverRed(ui->Text2);
+    look::paintSilverRed(ui->Text3);
     // The note on what a key already does is read on the blue, not a caption.
-    platform::setTextColour(ui->CurrentBinding, Qt::white);
+    look::setTextColour(ui->CurrentBinding, Qt::white);
     // The notes on refused characters stand out from the captions.
     for (QLabel* note : {ui->KeyNameNote, ui->MessageNote}) {
-        note->setFont(platform::windowFont(7));
-        platform::setTextColour(note, kNoteColour);
+        note->setFont(look::windowFont(7));
+        look::setTextColour(note, kNoteColour);
     }
 }
 
@@ -197,7 +197,7 @@ void quillet::createBind()
     ui->Text2->setText(platform::fromGameText(line));
     showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs);
 
-    if (player::ask(this, appendQuestion(*platform::services().processes)))
+    if (player::ask(this, appendQuestion(*desktop::services().processes)))
         appendToTargets(line);
 }
 
@@ -213,7 +213,7 @@ void quillet::exitAfterAsking()
     if (!player::ask(this, tr("Are you sure you want to exit?")))
         return;
     leaveOnce();
-    platform::services().exit->exitNow();
+    desktop::services().exit->exitNow();
 }
 
 void quillet::closeEvent(QCloseEvent* event)

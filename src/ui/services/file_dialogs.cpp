@@ -2,11 +2,11 @@
 
 #include <QFileDialog>
 
-namespace platform {
+namespace desktop {
 
 QString QtFileDialogs::openFileName(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent);
 }
 
-} // namespace platform
+} // namespace desktop

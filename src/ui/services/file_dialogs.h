@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace desktop {
 
 // The system's open-file dialog, behind a seam tests can answer.
 class FileDialogs {
@@ -19,4 +19,4 @@ public:
     QString openFileName(QWidget* parent) override;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-namespace platform {
+namespace desktop {
 
 MessageBoxes::Answer QtMessageBoxes::show(QWidget* parent, const QString& title, const QString& text,
                                           Buttons buttons)
@@ -24,4 +24,4 @@ MessageBoxes::Answer QtMessageBoxes::show(QWidget* parent, const QString& title,
     }
 }
 
-} // namespace platform
+} // namespace desktop

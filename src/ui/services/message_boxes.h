@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace desktop {
 
 // Every message box of the program goes through here, so tests can answer
 // them in advance and see what the player would have been shown.
@@ -24,4 +24,4 @@ public:
     Answer show(QWidget* parent, const QString& title, const QString& text, Buttons buttons) override;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -13,15 +13,15 @@ namespace player {
 
 void tell(QWidget* parent, const QString& text)
 {
-    platform::services().messages->show(parent, QString::fromLatin1(kApplicationTitle), text,
-                                        platform::MessageBoxes::Buttons::Ok);
+    desktop::services().messages->show(parent, QString::fromLatin1(kApplicationTitle), text,
+                                        desktop::MessageBoxes::Buttons::Ok);
 }
 
 bool ask(QWidget* parent, const QString& question)
 {
-    return platform::services().messages->show(parent, QString::fromLatin1(kApplicationTitle), question,
-                                               platform::MessageBoxes::Buttons::YesNo)
-           == platform::MessageBoxes::Answer::Yes;
+    return desktop::services().messages->show(parent, QString::fromLatin1(kApplicationTitle), question,
+                                               desktop::MessageBoxes::Buttons::YesNo)
+           == desktop::MessageBoxes::Answer::Yes;
 }
 
 QString failureList(const platform::FileErrors& failures)

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace platform {
+namespace desktop {
 
 void QtProcessExit::exitNow()
 {
@@ -10,4 +10,4 @@ void QtProcessExit::exitNow()
     QCoreApplication::exit(0);
 }
 
-} // namespace platform
+} // namespace desktop

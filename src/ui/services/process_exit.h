@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace desktop {
 
 // Ends the program at once, with no further window event (no close handling,
 // so nothing is synchronised a second time).
@@ -15,4 +15,4 @@ public:
     void exitNow() override;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -6,7 +6,7 @@
 #include <windows.h>
 #endif
 
-namespace platform {
+namespace desktop {
 
 bool QtProgramLauncher::startDetached(const QString& program, WindowState state)
 {
@@ -25,4 +25,4 @@ bool QtProgramLauncher::startDetached(const QString& program, WindowState state)
     return process.startDetached();
 }
 
-} // namespace platform
+} // namespace desktop

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace platform {
+namespace desktop {
 
 // Starts another program without waiting for it.
 class ProgramLauncher {
@@ -18,4 +18,4 @@ public:
     bool startDetached(const QString& program, WindowState state) override;
 };
 
-} // namespace platform
+} // namespace desktop

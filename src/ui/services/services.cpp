@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace desktop {
 
 Services& services()
 {
@@ -25,4 +25,4 @@ ScopedServices::~ScopedServices()
     services() = previous_;
 }
 
-} // namespace platform
+} // namespace desktop

@@ -6,7 +6,7 @@
 #include "ui/services/process_exit.h"
 #include "ui/services/program_launcher.h"
 
-namespace platform {
+namespace desktop {
 
 // The system interfaces the windows use. The real ones by default; a test
 // installs its own for its lifetime with ScopedServices.
@@ -31,4 +31,4 @@ private:
     Services previous_;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -46,18 +46,18 @@ Newusr::Newusr(core::TargetList& targets)
 {
     ui->setupUi(this);
 
-    setFont(platform::windowFont(8));
-    ui->Label1->setFont(platform::windowFont(9.75));
-    ui->Label2->setFont(platform::windowFont(9.75));
-    platform::paintBlue(this);
+    setFont(look::windowFont(8));
+    ui->Label1->setFont(look::windowFont(9.75));
+    ui->Label2->setFont(look::windowFont(9.75));
+    look::paintBlue(this);
 
     const std::array<QPushButton*, core::TargetList::kSlotCount> browseButtons{
         ui->Command1, ui->Command2, ui->Command3, ui->Command4, ui->Command5, ui->Command6, ui->Command7};
     const auto texts = boxes();
     for (std::size_t slot = 0; slot < texts.size(); ++slot) {
         QLineEdit* box = texts[slot];
-        box->setFont(platform::windowFont(9.75, true));
-        platform::paintSilverRed(box);
+        box->setFont(look::windowFont(9.75, true));
+        look::paintSilverRed(box);
         box->setValidator(new SingleLineValidator(box));
         connect(browseButtons[slot], &QPushButton::clicked, this, [this, box] { browseInto(box); });
         // The note on a found file belongs to that path only.
@@ -66,7 +66,7 @@ Newusr::Newusr(core::TargetList& targets)
     connect(ui->Command8, &QPushButton::clicked, this, &Newusr::storeAndRestart);
     connect(ui->Command9, &QPushButton::clicked, this, &Newusr::hide);
 
-    ui->lblFound->setFont(platform::windowFont(8));
+    ui->lblFound->setFont(look::windowFont(8));
     QPalette onBlue = ui->lblFound->palette();
     onBlue.setColor(QPalette::WindowText, Qt::white); // a sentence to read, not a caption beside a box
     ui->lblFound->setPalette(onBlue);
@@ -115,7 +115,7 @@ void Newusr::showEvent(QShowEvent* event)
 
 void Newusr::browseInto(QLineEdit* box)
 {
-    const QString path = platform::services().files->openFileName(this);
+    const QString path = desktop::services().files->openFileName(this);
     if (!path.isEmpty())
         box->setText(path);
 }
@@ -144,12 +144,12 @@ void Newusr::storeAndRestart()
 void Newusr::restart()
 {
     const QString program = QCoreApplication::applicationDirPath() + QLatin1String(kProgramFile);
-    if (!platform::services().launcher->startDetached(program, platform::ProgramLauncher::WindowState::Minimised)) {
+    if (!desktop::services().launcher->startDetached(program, desktop::ProgramLauncher::WindowState::Minimised)) {
         // The list is saved; ending now would leave the player with no program at all.
         player::tell(this, player::restartFailedMessage(program));
         return;
     }
-    platform::services().exit->exitNow();
+    desktop::services().exit->exitNow();
 }
 
 void Newusr::find()

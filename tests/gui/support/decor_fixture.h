@@ -19,7 +19,7 @@ public:
     {
         setObjectName(QStringLiteral("centralwidget"));
         resize(642, 564);
-        platform::paintBlue(this);
+        look::paintBlue(this);
         add<QLabel>(this, "Label1", 3840, 240, 1815, 375)->setText(QStringLiteral("Quillet"));
 
         frame1 = add<QGroupBox>(this, "Frame1", 360, 1080, 3255, 2895);
@@ -64,8 +64,8 @@ private:
     {
         auto* control = new Control(parent);
         control->setObjectName(name);
-        control->setGeometry(platform::twips(left), platform::twips(top), platform::twips(width),
-                             platform::twips(height));
+        control->setGeometry(look::twips(left), look::twips(top), look::twips(width),
+                             look::twips(height));
         return control;
     }
 };

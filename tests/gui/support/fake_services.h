@@ -16,10 +16,10 @@
 struct ShownMessage {
     QString title;
     QString text;
-    platform::MessageBoxes::Buttons buttons;
+    desktop::MessageBoxes::Buttons buttons;
 };
 
-class ScriptedMessageBoxes final : public platform::MessageBoxes {
+class ScriptedMessageBoxes final : public desktop::MessageBoxes {
 public:
     // Answers given in order; once they run out, Ok boxes answer Ok and
     // questions answer No, so a test that forgot one writes nothing.
@@ -42,7 +42,7 @@ private:
     std::deque<Answer> answers_;
 };
 
-class ScriptedFileDialogs final : public platform::FileDialogs {
+class ScriptedFileDialogs final : public desktop::FileDialogs {
 public:
     void answer(const QString& path) { answers_.push_back(path); }
 
@@ -62,7 +62,7 @@ private:
     std::deque<QString> answers_;
 };
 
-class RecordingLauncher final : public platform::ProgramLauncher {
+class RecordingLauncher final : public desktop::ProgramLauncher {
 public:
     struct Start {
         QString program;
@@ -79,7 +79,7 @@ public:
     QList<Start> started;
 };
 
-class RecordingExit final : public platform::ProcessExit {
+class RecordingExit final : public desktop::ProcessExit {
 public:
     void exitNow() override { ++calls; }
     int calls = 0;
@@ -107,5 +107,5 @@ struct FakeServices {
     RecordingLauncher launcher;
     RecordingExit exit;
     ListedProcesses processes;
-    platform::ScopedServices installed{platform::Services{&messages, &files, &launcher, &exit, &processes}};
+    desktop::ScopedServices installed{desktop::Services{&messages, &files, &launcher, &exit, &processes}};
 };
