@@ -206,7 +206,7 @@ void AtomicFileWriter::wrote(std::size_t bytes)
     }
 }
 
-std::optional<FileError> AtomicFileWriter::commit()
+std::optional<FileError> AtomicFileWriter::commit(FolderFlush folderFlush)
 {
     if (!file_.isOpen())
         return errorFromErrno(EBADF);
@@ -240,7 +240,8 @@ std::optional<FileError> AtomicFileWriter::commit()
         return FileError{target_, systemReason(renameError)};
     }
     temporary_.clear();
-    flushFolderToDisk(resolved_.parent_path());
+    if (folderFlush == FolderFlush::Now)
+        flushFolderToDisk(resolved_.parent_path());
     return std::nullopt;
 }
 

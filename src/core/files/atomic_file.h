@@ -10,6 +10,11 @@
 
 namespace platform {
 
+// Whether a commit makes its rename last at once by flushing the folder, or
+// leaves that to the caller, who renames several files in one folder and
+// flushes it once (with flushFolderToDisk) before relying on them.
+enum class FolderFlush { Now, ByCaller };
+
 // Replaces a whole file so that a crash or a full disk leaves either the old
 // content or the new one, never a mix: the new content goes to a temporary
 // file beside the target, which is flushed to disk and then renamed over it.
@@ -31,7 +36,7 @@ public:
     // Appends what `input` holds from its position to its end; a failure to
     // read it names `inputPath`.
     std::optional<FileError> writeFrom(FileHandle& input, const std::string& inputPath);
-    std::optional<FileError> commit();
+    std::optional<FileError> commit(FolderFlush folderFlush = FolderFlush::Now);
 
     // The file the rename will replace: the target with its links followed.
     const std::filesystem::path& resolvedTarget() const { return resolved_; }

@@ -103,7 +103,7 @@ std::vector<fs::path> BackupStore::backupsOf(const std::string& path) const
     return backups;
 }
 
-std::optional<platform::FileError> BackupStore::keep(const std::string& path)
+std::optional<platform::FileError> BackupStore::keep(const std::string& path, platform::FolderFlush folderFlush)
 {
     const auto noBackup = [&path, this](const std::string& why) {
         return platform::FileError{path, "no backup of it could be kept in " + folder_.string() + " (" + why
@@ -121,10 +121,15 @@ std::optional<platform::FileError> BackupStore::keep(const std::string& path)
         next = runningNumber(existing.back().filename().string(), namePrefix(path)).value_or(0) + 1;
     const fs::path backup = folder_ / (namePrefix(path) + padded(next) + '.' + utcTimeStamp());
 
-    if (auto failure = platform::copyFile(path, backup.string()))
+    if (auto failure = platform::copyFile(path, backup.string(), folderFlush))
         return noBackup(failure->reason);
     prune(path);
     return std::nullopt;
+}
+
+void BackupStore::flushFolder() const
+{
+    platform::flushFolderToDisk(folder_);
 }
 
 void BackupStore::removeLeftovers() const

@@ -13,12 +13,12 @@ constexpr std::size_t kChunkSize = 256 * 1024;
 
 } // namespace
 
-std::optional<FileError> copyFile(const std::string& source, const std::string& target)
+std::optional<FileError> copyFile(const std::string& source, const std::string& target, FolderFlush folderFlush)
 {
     AtomicFileWriter output(target);
     if (auto failure = writeCopy(source, output))
         return failure;
-    return output.commit();
+    return output.commit(folderFlush);
 }
 
 std::optional<FileError> writeCopy(const std::string& source, AtomicFileWriter& output)

@@ -11,7 +11,8 @@ namespace platform {
 // Replaces the file at `target` with a byte-for-byte copy of the regular
 // file at `source`, atomically, streamed in chunks so the size of the file
 // does not matter. The failure names the file that failed.
-std::optional<FileError> copyFile(const std::string& source, const std::string& target);
+std::optional<FileError> copyFile(const std::string& source, const std::string& target,
+                                  FolderFlush folderFlush = FolderFlush::Now);
 
 // The first half of copyFile: opens `output` and writes the copy into its
 // temporary file, for the caller to commit (or drop) later.

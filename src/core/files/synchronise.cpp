@@ -33,7 +33,8 @@ bool exists(const std::string& path)
 // `needed` stays false, and nothing is reported, when the destination holds
 // the master's bytes already.
 std::optional<platform::FileError> prepareCopyOver(const std::string& master, const std::string& destination,
-                                                   BackupStore& backups, bool& needed)
+                                                   BackupStore& backups, platform::FolderFlush folderFlush,
+                                                   bool& needed)
 {
     needed = false;
     if (auto refused = platform::checkWritable(destination))
@@ -42,7 +43,7 @@ std::optional<platform::FileError> prepareCopyOver(const std::string& master, co
         // Equal already: no rewrite, and no backup crowding out older ones.
         if (platform::sameContent(master, destination).value_or(false))
             return std::nullopt;
-        if (auto failure = backups.keep(destination))
+        if (auto failure = backups.keep(destination, folderFlush))
             return failure;
     }
     needed = true;
@@ -55,7 +56,7 @@ std::optional<platform::FileError> copyOver(const std::string& master, const std
     if (isSameFile(master, destination))
         return std::nullopt;
     bool needed = false;
-    if (auto failure = prepareCopyOver(master, destination, backups, needed))
+    if (auto failure = prepareCopyOver(master, destination, backups, platform::FolderFlush::Now, needed))
         return failure;
     return needed ? platform::copyFile(master, destination) : std::nullopt;
 }
@@ -70,10 +71,11 @@ struct PlannedCopy {
 // Each copy flushed as soon as it is written makes the disk stop and start
 // six times, and a small backup flushed behind a large copy waits for that
 // copy to reach the disk first. So the destinations go in three rounds: every
-// backup is kept (flushed while the disk is idle), then every copy is written
-// to its temporary file, its write-back started as it goes, so the disk works
-// on all of them while the later ones are copied; then each is flushed and
-// renamed, finding little left to wait for. Only the third round replaces a
+// backup is kept (flushed while the disk is idle, their folder once), then
+// every copy is written to its temporary file, its write-back started as it
+// goes, so the disk works on all of them while the later ones are copied;
+// then each is flushed and renamed, finding little left to wait for, and each
+// folder is flushed once for all its renames. Only the third round replaces a
 // destination, and only after its backup is on disk. Outcomes land in
 // `outcomes` by slot.
 void copyOverAll(const std::string& master, const std::vector<std::string>& destinations, BackupStore& backups,
@@ -100,22 +102,31 @@ void copyOverAll(const std::string& master, const std::vector<std::string>& dest
             continue;
         }
         bool needed = false;
-        outcomes[slot] = prepareCopyOver(master, destination, backups, needed);
+        outcomes[slot] = prepareCopyOver(master, destination, backups, platform::FolderFlush::ByCaller, needed);
         if (needed)
             planned.push_back({slot, std::move(writer)});
     }
+    // One flush makes every backup's name last, before anything is replaced.
+    if (!planned.empty())
+        backups.flushFolder();
 
     for (PlannedCopy& copy : planned) {
         outcomes[copy.slot] = platform::writeCopy(master, *copy.writer);
         if (outcomes[copy.slot])
             copy.writer.reset(); // its temporary goes at once
     }
+    std::vector<fs::path> renamedIn;
     for (PlannedCopy& copy : planned) {
-        if (copy.writer) {
-            outcomes[copy.slot] = copy.writer->commit();
-            copy.writer.reset();
-        }
+        if (!copy.writer)
+            continue;
+        outcomes[copy.slot] = copy.writer->commit(platform::FolderFlush::ByCaller);
+        const fs::path folder = copy.writer->resolvedTarget().parent_path();
+        if (std::find(renamedIn.begin(), renamedIn.end(), folder) == renamedIn.end())
+            renamedIn.push_back(folder);
+        copy.writer.reset();
     }
+    for (const fs::path& folder : renamedIn)
+        platform::flushFolderToDisk(folder);
 
     for (const std::size_t slot : later)
         outcomes[slot] = copyOver(master, destinations[slot], backups);
