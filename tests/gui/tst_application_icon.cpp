@@ -20,7 +20,7 @@ private slots:
 void ApplicationIconTest::holdsEveryRenderedSize_data()
 {
     QTest::addColumn<int>("side");
-    for (const int side : {16, 32, 48, 256})
+    for (const int side : {16, 32, 48, 64})
         QTest::addRow("%d px", side) << side;
 }
 
