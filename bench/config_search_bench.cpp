@@ -44,7 +44,7 @@ public:
     {
         finder::SearchEnvironment environment = finder::currentSearchEnvironment();
         const std::string home = home_.string();
-        environment.user.system = platform::System::Posix;
+        environment.user.system = core::System::Posix;
         environment.user.variable = [home](const std::string& name) { return name == "HOME" ? home : std::string(); };
         return environment;
     }

@@ -10,14 +10,14 @@
 namespace app {
 namespace {
 
-platform::FileErrors copyFirstOverOthers(const core::TargetList& targets)
+core::FileErrors copyFirstOverOthers(const core::TargetList& targets)
 {
     const auto others = targets.others();
     if (std::all_of(others.begin(), others.end(), [](const std::string& path) { return path.empty(); }))
         return {};
-    const std::optional<std::string> folder = platform::backupFolder();
+    const std::optional<std::string> folder = core::backupFolder();
     if (!folder)
-        return {platform::FileError{targets.addrs,
+        return {core::FileError{targets.addrs,
                                     "no home folder is set for your account, so there is nowhere to keep backups"}};
     core::BackupStore backups(*folder);
     return core::synchroniseTargets(targets, backups);
@@ -27,7 +27,7 @@ platform::FileErrors copyFirstOverOthers(const core::TargetList& targets)
 
 void synchroniseTargets(const core::TargetList& targets, QWidget* parent)
 {
-    const platform::FileErrors failures = copyFirstOverOthers(targets);
+    const core::FileErrors failures = copyFirstOverOthers(targets);
     if (failures.empty())
         return;
     player::tell(parent, player::copiesNotMadeMessage(targets.addrs, failures));

@@ -165,11 +165,11 @@ TEST_P(AppendFailure, IsListedAndTheOthersAreStillWritten)
     list.addrs = bad;
     list.filec = bad;
 
-    const platform::FileErrors failures = appendBindLine(list, kBind);
+    const core::FileErrors failures = appendBindLine(list, kBind);
 
     // An empty text in a later slot names no file and is skipped.
     ASSERT_EQ(failures.size(), bad.empty() ? 1u : 2u);
-    for (const platform::FileError& failure : failures) {
+    for (const core::FileError& failure : failures) {
         EXPECT_EQ(failure.path, bad);
         EXPECT_NE(failure.reason.find(GetParam().reason), std::string::npos) << failure.reason;
     }

@@ -9,8 +9,8 @@
 #include <unistd.h>
 #endif
 
-using platform::AtomicFileWriter;
-using platform::replaceFileContent;
+using core::AtomicFileWriter;
+using core::replaceFileContent;
 
 namespace {
 
@@ -27,8 +27,8 @@ class TemporaryName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(TemporaryName, IsRecognisedExactly)
 {
-    EXPECT_EQ(platform::isTemporaryFileName(GetParam().fileName), GetParam().temporary);
-    EXPECT_EQ(platform::isTemporaryFileOf(GetParam().fileName, GetParam().targetName), GetParam().ofTarget);
+    EXPECT_EQ(core::isTemporaryFileName(GetParam().fileName), GetParam().temporary);
+    EXPECT_EQ(core::isTemporaryFileOf(GetParam().fileName, GetParam().targetName), GetParam().ofTarget);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +71,7 @@ TEST_F(AtomicFile, TemporaryIsNamedBesideTheTargetAndNeverWiderThanIt)
     ASSERT_FALSE(writer.open());
     const auto names = namesIn(root());
     ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(platform::isTemporaryFileOf(names[0], "t.cfg")) << names[0];
+    EXPECT_TRUE(core::isTemporaryFileOf(names[0], "t.cfg")) << names[0];
     EXPECT_EQ(modeOf(path(names[0])), 0600u);
 }
 
@@ -103,7 +103,7 @@ TEST_F(AtomicFile, ReadOnlyTargetIsKeptAndLeavesNoTemporary)
     setReadOnly(path("before.cfg"));
     const auto refused = replaceFileContent(path("before.cfg"), "new");
     ASSERT_TRUE(refused);
-    EXPECT_EQ(*refused, (platform::FileError{path("before.cfg"), "the file is read-only"}));
+    EXPECT_EQ(*refused, (core::FileError{path("before.cfg"), "the file is read-only"}));
 
     write(path("during.cfg"), "old");
     {
@@ -113,7 +113,7 @@ TEST_F(AtomicFile, ReadOnlyTargetIsKeptAndLeavesNoTemporary)
         setReadOnly(path("during.cfg"));
         const auto failed = writer.commit();
         ASSERT_TRUE(failed);
-        EXPECT_EQ(*failed, (platform::FileError{path("during.cfg"), "the file is read-only"}));
+        EXPECT_EQ(*failed, (core::FileError{path("during.cfg"), "the file is read-only"}));
         EXPECT_EQ(namesIn(root()), (std::vector<std::string>{"before.cfg", "during.cfg"}));
     }
 

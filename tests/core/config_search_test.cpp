@@ -13,7 +13,7 @@
 
 using finder::FoundConfig;
 using finder::SearchResult;
-using platform::System;
+using core::System;
 
 namespace {
 
@@ -35,7 +35,7 @@ finder::SearchEnvironment windowsEnvironment(const MadeUpHome& home)
                                                   {"SystemDrive", home.at("C")},
                                                   {"LOCALAPPDATA", home.at("C/Users/me/AppData/Local")}});
     auto registry = std::make_shared<MemoryRegistry>();
-    registry->setText("Software\\Valve\\Steam", "SteamPath", home.at("C/Steam"), platform::Registry::kCurrentUser);
+    registry->setText("Software\\Valve\\Steam", "SteamPath", home.at("C/Steam"), core::Registry::kCurrentUser);
     environment.registry = registry;
     return environment;
 }

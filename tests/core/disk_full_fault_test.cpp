@@ -149,7 +149,7 @@ TEST_P(DiskFullSynchronise, LeavesTheDestinationThatDidNotFitAsItWas)
     EXPECT_EQ(fileNamesIn(folder.path() / "game"), (Names{"big.cfg", "small.cfg", "sof2mp.cfg"}));
     EXPECT_EQ(backups.backupsOf(tooBig).size(), GetParam().backupKept ? 1u : 0u);
     for (const std::string& name : fileNamesIn(backups.folder()))
-        EXPECT_FALSE(platform::isTemporaryFileName(name)) << name;
+        EXPECT_FALSE(core::isTemporaryFileName(name)) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

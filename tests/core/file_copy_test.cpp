@@ -95,7 +95,7 @@ TEST_P(CopySizes, ArriveWholeAndLeaveNoTemporary)
     write(source, bytes);
     write(target, std::string(300 * kKiB, 'o'));
 
-    ASSERT_EQ(platform::copyFile(source, target), std::nullopt);
+    ASSERT_EQ(core::copyFile(source, target), std::nullopt);
 
     const std::optional<std::string> copied = read(target);
     ASSERT_TRUE(copied);
@@ -128,7 +128,7 @@ TEST_F(CopyFile, FileTheSystemMakesUpAsItIsReadIsCopiedAsRead)
     const std::optional<std::string> expected = read("/proc/version");
     ASSERT_TRUE(expected && !expected->empty());
 
-    ASSERT_EQ(platform::copyFile("/proc/version", path("version")), std::nullopt);
+    ASSERT_EQ(core::copyFile("/proc/version", path("version")), std::nullopt);
 
     EXPECT_EQ(read(path("version")), expected);
 }

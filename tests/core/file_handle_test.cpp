@@ -16,14 +16,14 @@ using FileHandleTest = TempFolderTest;
 TEST_F(FileHandleTest, OpeningAFifoNeverWaitsAndShowsItIsNoRegularFile)
 {
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0666), 0);
-    platform::FileFacts facts;
+    core::FileFacts facts;
 
-    platform::FileHandle reader;
+    core::FileHandle reader;
     ASSERT_EQ(reader.openForReading(path("pipe")), 0);
     ASSERT_EQ(reader.facts(facts), 0);
     EXPECT_FALSE(facts.regular);
 
-    platform::FileHandle appender;
+    core::FileHandle appender;
     const int error = appender.openForAppending(path("pipe"));
     if (error == 0) {
         ASSERT_EQ(appender.facts(facts), 0);

@@ -31,7 +31,7 @@ protected:
         writeBytes(master, "seta name Master\r\n");
     }
 
-    platform::FileErrors synchronise(const std::array<std::string, 6>& others)
+    core::FileErrors synchronise(const std::array<std::string, 6>& others)
     {
         TargetList::Texts slots{master};
         std::copy(others.begin(), others.end(), slots.begin() + 1);
@@ -70,7 +70,7 @@ TEST_F(OddFiles, DestinationFolderGoneAtTheNextSynchronisationIsReportedNotMade)
 
     fs::remove_all(folder.path() / "other");
     writeBytes(master, "seta name Changed\r\n");
-    const platform::FileErrors failures = synchronise({kept, lost, "", "", "", ""});
+    const core::FileErrors failures = synchronise({kept, lost, "", "", "", ""});
 
     ASSERT_EQ(failures.size(), 1u) << describe(failures);
     EXPECT_EQ(failures[0].path, lost);
@@ -113,7 +113,7 @@ TEST_F(OddFiles, FirstTargetGrowingWhileCopiedGivesWholePrefixes)
 
     const std::array<std::string, 3> copies{folder.file("copies/a.cfg"), folder.file("copies/b.cfg"),
                                             folder.file("copies/c.cfg")};
-    const platform::FileErrors failures = synchronise({copies[0], copies[1], copies[2], "", "", ""});
+    const core::FileErrors failures = synchronise({copies[0], copies[1], copies[2], "", "", ""});
     stop = true;
     appender.join();
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-using platform::GetKeyValue;
-using platform::KeyRead;
-using platform::Registry;
+using core::GetKeyValue;
+using core::KeyRead;
+using core::Registry;
 
 namespace {
 
@@ -224,7 +224,7 @@ class SystemRegistry : public testing::TestWithParam<RealKeyCase> {};
 TEST_P(SystemRegistry, ReadsWhatTheSystemHolds)
 {
     const RealKeyCase& c = GetParam();
-    const auto registry = platform::systemRegistry();
+    const auto registry = core::systemRegistry();
     std::string keyVal = kBefore;
 
     ASSERT_EQ(GetKeyValue(*registry, c.root, c.key, c.value, keyVal), c.result);
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The in-memory registry the other tests use answers with these same codes.
 TEST(SystemRegistry, AnswersWithTheSystemsOwnCodes)
 {
-    const auto registry = platform::systemRegistry();
+    const auto registry = core::systemRegistry();
     Registry::Key key{};
     EXPECT_EQ(registry->openKey(Registry::kLocalMachine, kNoSuchKey, Registry::kKeyRead, key), Registry::kFileNotFound);
 

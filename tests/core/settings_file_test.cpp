@@ -216,7 +216,7 @@ TEST_F(SettingsFile, FailedWriteKeepsTheOldListAndLeavesNoTemporaryFile)
     ASSERT_FALSE(core::writeSettingsFile(path, old));
     const std::string before = readBytes(path);
 
-    std::optional<platform::FileError> error;
+    std::optional<core::FileError> error;
     {
         FileSizeLimit limit(before.size());
         error = core::writeSettingsFile(path, TargetList::fromTexts({std::string(4096, 'n'), "", "", "", "", "", ""}));

@@ -139,8 +139,8 @@ protected:
         const auto reached = [&](const std::string& name, std::uint32_t mask) {
             if (point.renamed)
                 return (mask & IN_MOVED_TO) != 0 && name == destinationName;
-            const bool temporary = point.inBackups ? platform::isTemporaryFileName(name)
-                                                   : platform::isTemporaryFileOf(name, destinationName);
+            const bool temporary = point.inBackups ? core::isTemporaryFileName(name)
+                                                   : core::isTemporaryFileOf(name, destinationName);
             std::error_code error;
             return temporary && fs::file_size(watch.folder() / name, error) >= point.written && !error;
         };
@@ -172,7 +172,7 @@ protected:
         for (const std::string& name : fileNamesIn(folder)) {
             if (expected(name))
                 continue;
-            EXPECT_TRUE(platform::isTemporaryFileName(name)) << "unexpected file " << name << " in " << folder;
+            EXPECT_TRUE(core::isTemporaryFileName(name)) << "unexpected file " << name << " in " << folder;
             ++leftovers;
         }
         return leftovers;
@@ -217,7 +217,7 @@ TEST_F(KilledSynchronisation, LeavesEveryDestinationWholeAndTheNextRunClearsOnly
     const std::string earlierBackup = backups.backupsOf(copy("a.cfg")).front().filename().string();
     writeBytes(root_->file("backups/." + earlierBackup + ".quillet-Zz0123"), "half a backup");
 
-    const platform::FileErrors failures = core::synchroniseTargets(targets(), backups);
+    const core::FileErrors failures = core::synchroniseTargets(targets(), backups);
     EXPECT_TRUE(failures.empty()) << describe(failures);
     for (const char* name : {"a.cfg", "b.cfg", "c.cfg"})
         EXPECT_TRUE(sameBytes(copy(name), master())) << name;

@@ -35,7 +35,7 @@ protected:
         return TargetList::fromTexts(slots);
     }
 
-    platform::FileErrors synchronise(const TargetList& list) { return synchroniseTargets(list, backups); }
+    core::FileErrors synchronise(const TargetList& list) { return synchroniseTargets(list, backups); }
 
     BackupStore backups{path("backups")};
 };
@@ -105,7 +105,7 @@ TEST_P(UnreadableMaster, TouchesNoDestination)
     TargetList list = targets({"a.cfg", "", "missing.cfg", "", "", ""});
     list.addrs = GetParam().make(path("game"));
 
-    const platform::FileErrors failures = synchronise(list);
+    const core::FileErrors failures = synchronise(list);
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].path, list.addrs);
@@ -199,12 +199,12 @@ TEST_F(Synchronise, FailingDestinationsAreListedAndTheOthersStillCopied)
     TargetList list = targets({"locked.cfg", "", "dir.cfg", "", "", "last.cfg"});
     list.fileb = path("nowhere/sof2mp.cfg");
 
-    const platform::FileErrors failures = synchronise(list);
+    const core::FileErrors failures = synchronise(list);
 
     ASSERT_EQ(failures.size(), 3u);
-    EXPECT_EQ(failures[0], (platform::FileError{list.filea, "the file is read-only"}));
-    EXPECT_EQ(failures[1], (platform::FileError{list.fileb, "its folder does not exist"}));
-    EXPECT_EQ(failures[2], (platform::FileError{list.filec, "it is a folder, not a file"}));
+    EXPECT_EQ(failures[0], (core::FileError{list.filea, "the file is read-only"}));
+    EXPECT_EQ(failures[1], (core::FileError{list.fileb, "its folder does not exist"}));
+    EXPECT_EQ(failures[2], (core::FileError{list.filec, "it is a folder, not a file"}));
     EXPECT_EQ(read(path("game/locked.cfg")), "kept on purpose");
     EXPECT_EQ(modeOf(path("game/locked.cfg")), 0444u);
     EXPECT_EQ(read(path("game/last.cfg")), kMaster);
@@ -235,12 +235,12 @@ TEST_F(Synchronise, FailingDestinationsAreListedAndTheOthersStillCopied)
     TargetList list = targets({"locked.cfg", "", "dir.cfg", "", "", "last.cfg"});
     list.fileb = path("nowhere/sof2mp.cfg");
 
-    const platform::FileErrors failures = synchronise(list);
+    const core::FileErrors failures = synchronise(list);
 
     ASSERT_EQ(failures.size(), 3u);
-    EXPECT_EQ(failures[0], (platform::FileError{list.filea, "the file is read-only"}));
-    EXPECT_EQ(failures[1], (platform::FileError{list.fileb, "its folder does not exist"}));
-    EXPECT_EQ(failures[2], (platform::FileError{list.filec, "it is a folder, not a file"}));
+    EXPECT_EQ(failures[0], (core::FileError{list.filea, "the file is read-only"}));
+    EXPECT_EQ(failures[1], (core::FileError{list.fileb, "its folder does not exist"}));
+    EXPECT_EQ(failures[2], (core::FileError{list.filec, "it is a folder, not a file"}));
     EXPECT_EQ(read(path("game/locked.cfg")), "kept on purpose");
     EXPECT_TRUE(isReadOnly(path("game/locked.cfg")));
     EXPECT_EQ(read(path("game/last.cfg")), kMaster);
@@ -303,7 +303,7 @@ TEST_F(Synchronise, FailedBackupLeavesThatDestinationAlone)
     write(path("backups"), "a file where the folder should be");
     write(path("game/a.cfg"), "player's a");
 
-    const platform::FileErrors failures = synchronise(targets({"a.cfg", "new.cfg", "", "", "", ""}));
+    const core::FileErrors failures = synchronise(targets({"a.cfg", "new.cfg", "", "", "", ""}));
 
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].path, path("game/a.cfg"));

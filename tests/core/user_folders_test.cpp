@@ -11,12 +11,12 @@
 
 namespace {
 
-using platform::System;
+using core::System;
 
-platform::UserEnvironment fakeEnvironment(System system, std::map<std::string, std::string> variables,
+core::UserEnvironment fakeEnvironment(System system, std::map<std::string, std::string> variables,
                                           std::set<std::string> existingFiles = {})
 {
-    platform::UserEnvironment environment;
+    core::UserEnvironment environment;
     environment.system = system;
     environment.variable = [variables](const std::string& name) {
         const auto found = variables.find(name);
@@ -43,8 +43,8 @@ TEST_P(UserFolders, FollowTheSystemsRules)
 {
     const LocationCase& expected = GetParam();
     const auto environment = fakeEnvironment(expected.system, expected.variables);
-    const auto settings = platform::settingsLocation(environment);
-    const auto backups = platform::backupFolder(environment);
+    const auto settings = core::settingsLocation(environment);
+    const auto backups = core::backupFolder(environment);
     if (expected.settingsFile.empty()) {
         EXPECT_FALSE(settings);
         EXPECT_FALSE(backups);
@@ -91,17 +91,17 @@ TEST(SettingsLocation, WindowsReadsTheOldSystemFileUntilANewOneExists)
     const std::string current = "C:\\Users\\p\\AppData\\Roaming\\Quillet\\dims.dll";
     const std::map<std::string, std::string> variables{{"APPDATA", "C:\\Users\\p\\AppData\\Roaming"}};
 
-    const auto onlyOld = platform::settingsLocation(fakeEnvironment(System::Windows, variables, {legacy}));
+    const auto onlyOld = core::settingsLocation(fakeEnvironment(System::Windows, variables, {legacy}));
     ASSERT_TRUE(onlyOld);
     EXPECT_EQ(onlyOld->file, current);
     EXPECT_EQ(onlyOld->readFrom, legacy);
 
-    const auto both = platform::settingsLocation(fakeEnvironment(System::Windows, variables, {legacy, current}));
+    const auto both = core::settingsLocation(fakeEnvironment(System::Windows, variables, {legacy, current}));
     ASSERT_TRUE(both);
     EXPECT_EQ(both->readFrom, current);
 
     // The old path means nothing elsewhere.
-    const auto posix = platform::settingsLocation(fakeEnvironment(System::Posix, {{"HOME", "/h"}}, {legacy}));
+    const auto posix = core::settingsLocation(fakeEnvironment(System::Posix, {{"HOME", "/h"}}, {legacy}));
     ASSERT_TRUE(posix);
     EXPECT_EQ(posix->readFrom, "/h/.config/quillet/dims.dll");
 }
@@ -110,12 +110,12 @@ TEST(CreateFolderFor, CreatesMissingParentsAndReportsWhatBlocksThem)
 {
     TempFolder folder;
     const std::string file = folder.file("a/b/dims.dll");
-    EXPECT_FALSE(platform::createFolderFor(file));
+    EXPECT_FALSE(core::createFolderFor(file));
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("a/b")));
-    EXPECT_FALSE(platform::createFolderFor(file));
+    EXPECT_FALSE(core::createFolderFor(file));
 
     writeBytes(folder.file("plain"), "x");
-    const auto error = platform::createFolderFor(folder.file("plain/sub/dims.dll"));
+    const auto error = core::createFolderFor(folder.file("plain/sub/dims.dll"));
     ASSERT_TRUE(error);
     EXPECT_NE(error->path.find("plain"), std::string::npos);
     EXPECT_EQ(error->reason, "a part of its folder path is a file, not a folder");
@@ -127,7 +127,7 @@ TEST(SettingsLocation, CurrentSystemReadsTheRealEnvironment)
     const char* saved = std::getenv("XDG_CONFIG_HOME");
     const std::string previous = saved ? saved : "";
     setenv("XDG_CONFIG_HOME", "/run/quillet-test-config", 1);
-    const auto location = platform::settingsLocation();
+    const auto location = core::settingsLocation();
     if (saved)
         setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
     else
@@ -164,7 +164,7 @@ TEST(SettingsLocation, CurrentSystemKeepsTheListUnderAppData)
     const ScopedVariable variable("APPDATA", appData.path().string());
     const std::string expected = appData.path().string() + "\\Quillet\\dims.dll";
 
-    const auto location = platform::settingsLocation();
+    const auto location = core::settingsLocation();
     ASSERT_TRUE(location);
     EXPECT_EQ(location->file, expected);
 
@@ -200,7 +200,7 @@ TEST(SettingsLocation, CurrentSystemReadsTheOldSystemFileUntilANewOneIsStored)
     const ScopedVariable variable("APPDATA", appData.path().string());
     const std::string current = appData.path().string() + "\\Quillet\\dims.dll";
 
-    const auto before = platform::settingsLocation();
+    const auto before = core::settingsLocation();
     ASSERT_TRUE(before);
     EXPECT_EQ(before->file, current);
     EXPECT_EQ(before->readFrom, legacy);
@@ -211,7 +211,7 @@ TEST(SettingsLocation, CurrentSystemReadsTheOldSystemFileUntilANewOneIsStored)
 
     ASSERT_FALSE(core::storeTargets(kStoredList));
     EXPECT_EQ(readBytes(legacy), oldBytes);
-    EXPECT_EQ(platform::settingsLocation()->readFrom, current);
+    EXPECT_EQ(core::settingsLocation()->readFrom, current);
     EXPECT_EQ(core::readStoredTargets().targets, kStoredList);
 }
 #endif

@@ -50,18 +50,18 @@ private:
 // over it on leaving, replacing its whole content.
 struct Operation {
     const char* name;
-    platform::FileErrors (*run)(const std::string& target, const std::filesystem::path& workFolder);
+    core::FileErrors (*run)(const std::string& target, const std::filesystem::path& workFolder);
     std::string after; // the target's content when the operation succeeds
 };
 
-platform::FileErrors appendBind(const std::string& target, const std::filesystem::path&)
+core::FileErrors appendBind(const std::string& target, const std::filesystem::path&)
 {
     core::TargetList targets;
     targets.addrs = target;
     return core::appendBindLine(targets, kBind);
 }
 
-platform::FileErrors copyMasterOver(const std::string& target, const std::filesystem::path& workFolder)
+core::FileErrors copyMasterOver(const std::string& target, const std::filesystem::path& workFolder)
 {
     core::TargetList targets;
     targets.addrs = (workFolder / "master.cfg").string();
@@ -71,10 +71,10 @@ platform::FileErrors copyMasterOver(const std::string& target, const std::filesy
     return core::synchroniseTargets(targets, backups);
 }
 
-platform::FileErrors replaceContent(const std::string& target, const std::filesystem::path&)
+core::FileErrors replaceContent(const std::string& target, const std::filesystem::path&)
 {
-    const auto failure = platform::replaceFileContent(target, kMaster);
-    return failure ? platform::FileErrors{*failure} : platform::FileErrors{};
+    const auto failure = core::replaceFileContent(target, kMaster);
+    return failure ? core::FileErrors{*failure} : core::FileErrors{};
 }
 
 void PrintTo(const Operation& row, std::ostream* out) { *out << row.name; }
@@ -115,7 +115,7 @@ TEST_P(HeldTarget, IsChangedWholeOrReportedAndLeftAsItWas)
 
     HeldFile holder(target, sharing.mode);
     ASSERT_TRUE(holder.held());
-    const platform::FileErrors failures = operation.run(target, path("work"));
+    const core::FileErrors failures = operation.run(target, path("work"));
     holder.release();
 
     if (sharing.mustFail) {

@@ -18,7 +18,7 @@ core::TargetList threeTargets()
 
 } // namespace
 
-Q_DECLARE_METATYPE(platform::FileErrors)
+Q_DECLARE_METATYPE(core::FileErrors)
 
 class PlayerMessagesTest : public QObject {
     Q_OBJECT
@@ -33,26 +33,26 @@ private slots:
 void PlayerMessagesTest::bindNotAdded_data()
 {
     QTest::addColumn<QString>("first");
-    QTest::addColumn<platform::FileErrors>("failures");
+    QTest::addColumn<core::FileErrors>("failures");
     QTest::addColumn<QStringList>("says");
     QTest::addColumn<QStringList>("neverSays");
 
     QTest::newRow("only other files")
-        << "/games/a/sof2mp.cfg" << platform::FileErrors{{"/games/c/sof2mp.cfg", "the file is read-only"}}
+        << "/games/a/sof2mp.cfg" << core::FileErrors{{"/games/c/sof2mp.cfg", "the file is read-only"}}
         << QStringList{"Quillet added the bind to your first configuration file but could not add it to:\n"
                        "/games/c/sof2mp.cfg: the file is read-only\n",
                        "copies your first file over these", "File > Options"}
         << QStringList{"/games/a/sof2mp.cfg", "/games/b/sof2mp.cfg", "create the bind again"};
     QTest::newRow("the first file and another")
         << "/games/a/sof2mp.cfg"
-        << platform::FileErrors{{"/games/a/sof2mp.cfg", "its folder does not exist"},
+        << core::FileErrors{{"/games/a/sof2mp.cfg", "its folder does not exist"},
                                 {"/games/c/sof2mp.cfg", "the disk is full"}}
         << QStringList{"could not add the bind to your first configuration file, /games/a/sof2mp.cfg: its folder "
                        "does not exist.",
                        "create the bind again", "these files either:\n/games/c/sof2mp.cfg: the disk is full"}
         << QStringList{"/games/b/sof2mp.cfg", "added the bind to"};
     QTest::newRow("no first file named")
-        << QString() << platform::FileErrors{{"", "no file is named"}}
+        << QString() << core::FileErrors{{"", "no file is named"}}
         << QStringList{"Your first configuration file is not named yet",
                        "Name your sof2mp.cfg under File > Options, then create the bind again."}
         << QStringList{"no file is named", "either"};
@@ -61,7 +61,7 @@ void PlayerMessagesTest::bindNotAdded_data()
 void PlayerMessagesTest::bindNotAdded()
 {
     QFETCH(QString, first);
-    QFETCH(platform::FileErrors, failures);
+    QFETCH(core::FileErrors, failures);
     QFETCH(QStringList, says);
     QFETCH(QStringList, neverSays);
     core::TargetList targets = threeTargets();
@@ -77,20 +77,20 @@ void PlayerMessagesTest::bindNotAdded()
 void PlayerMessagesTest::copiesNotMade_data()
 {
     QTest::addColumn<QString>("first");
-    QTest::addColumn<platform::FileErrors>("failures");
+    QTest::addColumn<core::FileErrors>("failures");
     QTest::addColumn<QString>("text");
 
     QTest::newRow("first file missing")
-        << "/games/a/sof2mp.cfg" << platform::FileErrors{{"/games/a/sof2mp.cfg", "the file does not exist"}}
+        << "/games/a/sof2mp.cfg" << core::FileErrors{{"/games/a/sof2mp.cfg", "the file does not exist"}}
         << "Quillet could not copy /games/a/sof2mp.cfg over your other configuration files: the file does not "
            "exist. They were left as they were. Check File > Options.";
     QTest::newRow("first file not named")
-        << QString() << platform::FileErrors{{"", "no file is named"}}
+        << QString() << core::FileErrors{{"", "no file is named"}}
         << "Quillet could not copy your first configuration file over the others: it is not named. Your other "
            "configuration files were left as they were. Check File > Options.";
     QTest::newRow("some copies")
         << "/games/a/sof2mp.cfg"
-        << platform::FileErrors{{"/games/b/sof2mp.cfg", "the file is read-only"},
+        << core::FileErrors{{"/games/b/sof2mp.cfg", "the file is read-only"},
                                 {"/games/c/sof2mp.cfg", "another program is using it"}}
         << "Quillet copied /games/a/sof2mp.cfg over your other configuration files, except these, which were left "
            "as they were:\n/games/b/sof2mp.cfg: the file is read-only\n/games/c/sof2mp.cfg: another program is "
@@ -100,7 +100,7 @@ void PlayerMessagesTest::copiesNotMade_data()
 void PlayerMessagesTest::copiesNotMade()
 {
     QFETCH(QString, first);
-    QFETCH(platform::FileErrors, failures);
+    QFETCH(core::FileErrors, failures);
     QFETCH(QString, text);
     QCOMPARE(player::copiesNotMadeMessage(first.toStdString(), failures), text);
 }

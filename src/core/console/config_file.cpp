@@ -6,8 +6,8 @@ namespace core::console {
 
 std::optional<std::string> readConfigHead(const std::string& path)
 {
-    platform::FileHandle file;
-    if (platform::openForReading(path, file))
+    core::FileHandle file;
+    if (core::openForReading(path, file))
         return std::nullopt;
 
     // One byte more than the limit tells whether the file goes on.

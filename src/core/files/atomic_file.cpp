@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace platform {
+namespace core {
 namespace {
 
 constexpr std::size_t kWriteBackEvery = 8 * 1024 * 1024;
@@ -265,4 +265,4 @@ std::optional<FileError> replaceFileContent(const std::string& targetPath, std::
     return writer.commit();
 }
 
-} // namespace platform
+} // namespace core

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace core {
 
 // Whether a commit makes its rename last at once by flushing the folder, or
 // leaves that to the caller, who renames several files in one folder and
@@ -66,4 +66,4 @@ bool isTemporaryFileName(std::string_view fileName);
 // `targetName` (a file name, not a path).
 bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName);
 
-} // namespace platform
+} // namespace core

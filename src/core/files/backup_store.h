@@ -30,8 +30,8 @@ public:
     // A failure names `path` and says why no copy could be made. With
     // FolderFlush::ByCaller the copy lasts through a power cut only after
     // flushFolder().
-    std::optional<platform::FileError> keep(const std::string& path,
-                                            platform::FolderFlush folderFlush = platform::FolderFlush::Now);
+    std::optional<core::FileError> keep(const std::string& path,
+                                            core::FolderFlush folderFlush = core::FolderFlush::Now);
     // Makes the names of the copies kept with FolderFlush::ByCaller last.
     void flushFolder() const;
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace platform {
+namespace core {
 namespace {
 
 constexpr std::size_t kChunkSize = 256 * 1024;
@@ -62,4 +62,4 @@ std::optional<bool> sameContent(const std::string& first, const std::string& sec
     }
 }
 
-} // namespace platform
+} // namespace core

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace core {
 
 // Replaces the file at `target` with a byte-for-byte copy of the regular
 // file at `source`, atomically, streamed in chunks so the size of the file
@@ -22,4 +22,4 @@ std::optional<FileError> writeCopy(const std::string& source, AtomicFileWriter& 
 // cannot be read.
 std::optional<bool> sameContent(const std::string& first, const std::string& second);
 
-} // namespace platform
+} // namespace core

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace platform {
+namespace core {
 
 std::string systemReason(int error)
 {
@@ -59,4 +59,4 @@ FileError fileError(const std::string& path, int error)
     return FileError{path, systemReason(error)};
 }
 
-} // namespace platform
+} // namespace core

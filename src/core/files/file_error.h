@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-namespace platform {
+namespace core {
 
 // A file operation that did not happen, in words the player can read:
 // which file, and the system's reason.
@@ -28,4 +28,4 @@ std::string systemReason(const std::error_code& error);
 // The player's words for a system error on `path`.
 FileError fileError(const std::string& path, int error);
 
-} // namespace platform
+} // namespace core

@@ -16,7 +16,7 @@
 #include <unistd.h>
 #endif
 
-namespace platform {
+namespace core {
 namespace {
 
 int lastError()
@@ -271,4 +271,4 @@ void flushFolderToDisk([[maybe_unused]] const std::filesystem::path& folder)
 #endif
 }
 
-} // namespace platform
+} // namespace core

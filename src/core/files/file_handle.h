@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace platform {
+namespace core {
 
 // What an open file is, read from the open descriptor itself so that the
 // answer cannot change between the look and the use.
@@ -69,4 +69,4 @@ bool heldByAnotherProgram(const std::filesystem::path& path);
 // system has no such call).
 void flushFolderToDisk(const std::filesystem::path& folder);
 
-} // namespace platform
+} // namespace core

@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace platform {
+namespace core {
 namespace {
 
 constexpr char kNotAFile[] = "it is not an ordinary file";
@@ -96,4 +96,4 @@ std::optional<FileError> openForAppending(const std::string& path, FileHandle& f
     return checkOpened(path, file, true);
 }
 
-} // namespace platform
+} // namespace core

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace core {
 
 // Why a text names no usable file (it is empty, or holds a NUL byte at which
 // the system would silently cut it), or nothing.
@@ -27,4 +27,4 @@ std::optional<FileError> openForReading(const std::string& path, FileHandle& fil
 // makes the program wait.
 std::optional<FileError> openForAppending(const std::string& path, FileHandle& file);
 
-} // namespace platform
+} // namespace core

@@ -142,9 +142,9 @@ InstallPlaces windowsPlaces(const SearchEnvironment& environment)
     PlaceList places(environment);
     std::string steam;
     if (environment.registry
-        && platform::GetKeyValue(*environment.registry, platform::Registry::kCurrentUser, kSteamKey, kSteamPathValue,
+        && core::GetKeyValue(*environment.registry, core::Registry::kCurrentUser, kSteamKey, kSteamPathValue,
                                  steam)
-               == platform::KeyRead::Found
+               == core::KeyRead::Found
         && !steam.empty())
         for (const fs::path& library : places.newLibrariesOf(fs::path(steam).lexically_normal()))
             folders.push_back(library / "steamapps" / "common");
@@ -196,7 +196,7 @@ InstallPlaces wineAndProtonPlaces(const SearchEnvironment& environment)
 
 InstallPlaces installPlaces(const SearchEnvironment& environment)
 {
-    return environment.user.system == platform::System::Windows ? windowsPlaces(environment)
+    return environment.user.system == core::System::Windows ? windowsPlaces(environment)
                                                                  : wineAndProtonPlaces(environment);
 }
 

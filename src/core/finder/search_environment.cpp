@@ -26,7 +26,7 @@ SearchEnvironment currentSearchEnvironment()
 {
     static const char* const kVariables[] = {"HOME",         "WINEPREFIX",  "ProgramFiles",
                                              "ProgramFiles(x86)", "SystemDrive", "LOCALAPPDATA"};
-    const platform::UserEnvironment live = platform::currentEnvironment();
+    const core::UserEnvironment live = core::currentEnvironment();
     std::map<std::string, std::string> copied;
     for (const char* name : kVariables)
         copied[name] = live.variable(name);
@@ -38,7 +38,7 @@ SearchEnvironment currentSearchEnvironment()
         return found == copied.end() ? std::string() : found->second;
     };
     environment.user.fileExists = live.fileExists;
-    environment.registry = platform::systemRegistry();
+    environment.registry = core::systemRegistry();
     environment.readFolder = readFolderFromDisk;
     environment.clock = [] { return std::chrono::steady_clock::now(); };
     return environment;

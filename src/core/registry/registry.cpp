@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace platform {
+namespace core {
 namespace {
 
 constexpr std::size_t kBufferSize = 1024;
@@ -50,4 +50,4 @@ KeyRead GetKeyValue(Registry& registry, Registry::Root keyRoot, const std::strin
     return KeyRead::Found;
 }
 
-} // namespace platform
+} // namespace core

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace core {
 
 // The system registry, seen through three calls: open a key, read one value
 // into a buffer the caller sizes, close the key.
@@ -63,4 +63,4 @@ enum class KeyRead {
 KeyRead GetKeyValue(Registry& registry, Registry::Root keyRoot, const std::string& keyName,
                     const std::string& subKeyRef, std::string& keyVal);
 
-} // namespace platform
+} // namespace core

@@ -5,29 +5,29 @@
 namespace core {
 namespace {
 
-platform::FileError noHomeFolder()
+core::FileError noHomeFolder()
 {
-    return platform::FileError{"dims.dll", "no home folder is set for your user account"};
+    return core::FileError{"dims.dll", "no home folder is set for your user account"};
 }
 
 } // namespace
 
 core::SettingsRead readStoredTargets()
 {
-    const auto location = platform::settingsLocation();
+    const auto location = core::settingsLocation();
     if (!location)
         return core::SettingsRead{{}, noHomeFolder()};
-    if (auto error = platform::createFolderFor(location->readFrom))
+    if (auto error = core::createFolderFor(location->readFrom))
         return core::SettingsRead{{}, error};
     return core::readSettingsFile(location->readFrom);
 }
 
-std::optional<platform::FileError> storeTargets(const core::TargetList& targets)
+std::optional<core::FileError> storeTargets(const core::TargetList& targets)
 {
-    const auto location = platform::settingsLocation();
+    const auto location = core::settingsLocation();
     if (!location)
         return noHomeFolder();
-    if (auto error = platform::createFolderFor(location->file))
+    if (auto error = core::createFolderFor(location->file))
         return error;
     return core::writeSettingsFile(location->file, targets);
 }

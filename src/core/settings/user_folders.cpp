@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace platform {
+namespace core {
 namespace {
 
 constexpr const char* kSettingsFileName = "dims.dll";
@@ -129,4 +129,4 @@ std::optional<FileError> createFolderFor(const std::string& file)
     return std::nullopt;
 }
 
-} // namespace platform
+} // namespace core

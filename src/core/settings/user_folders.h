@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace core {
 
 enum class System { Posix, Windows };
 
@@ -43,4 +43,4 @@ std::optional<std::string> backupFolder();
 // Creates the folder that will hold `file`, with its parents, when missing.
 std::optional<FileError> createFolderFor(const std::string& file);
 
-} // namespace platform
+} // namespace core

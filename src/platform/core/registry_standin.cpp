@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 namespace platform {
+
+using core::Registry;
+
 namespace {
 
 constexpr char kInfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -95,9 +98,9 @@ void StandInRegistry::closeKey(Key)
 {
 }
 
-std::unique_ptr<Registry> systemRegistry()
-{
-    return std::make_unique<StandInRegistry>(StandInRegistry::fromEnvironment());
-}
-
 } // namespace platform
+
+std::unique_ptr<core::Registry> core::systemRegistry()
+{
+    return std::make_unique<platform::StandInRegistry>(platform::StandInRegistry::fromEnvironment());
+}

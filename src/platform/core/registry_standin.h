@@ -13,7 +13,7 @@ namespace platform {
 // which names the first system-information program found on the search path.
 // The program is looked for when the value is read, so a program installed
 // while Quillet runs is found.
-class StandInRegistry final : public Registry {
+class StandInRegistry final : public core::Registry {
 public:
     // Tells whether a path names a program this user may start.
     using ProgramTest = std::function<bool(const std::string& path)>;

@@ -5,6 +5,8 @@
 namespace platform {
 namespace {
 
+using core::Registry;
+
 static_assert(Registry::kKeyRead == KEY_READ, "read access must match the system's KEY_READ");
 
 // Predefined roots are 32-bit values that the system sign-extends into handles.
@@ -39,10 +41,9 @@ public:
 };
 
 } // namespace
-
-std::unique_ptr<Registry> systemRegistry()
-{
-    return std::make_unique<WindowsRegistry>();
-}
-
 } // namespace platform
+
+std::unique_ptr<core::Registry> core::systemRegistry()
+{
+    return std::make_unique<platform::WindowsRegistry>();
+}

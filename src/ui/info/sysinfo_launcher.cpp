@@ -41,14 +41,14 @@ bool isNormalFile(const QString& path)
     return file.isFile() && !file.isHidden();
 }
 
-void StartSysInfo(QWidget* parent, platform::Registry& registry, const FileTest& fileExists)
+void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fileExists)
 {
-    using platform::KeyRead;
-    using platform::Registry;
+    using core::KeyRead;
+    using core::Registry;
 
     // The first value names the program itself and is started as it stands.
     std::string path;
-    switch (platform::GetKeyValue(registry, Registry::kLocalMachine, kProgramKey, kProgramValue, path)) {
+    switch (core::GetKeyValue(registry, Registry::kLocalMachine, kProgramKey, kProgramValue, path)) {
     case KeyRead::Found:
         start(parent, path);
         return;
@@ -60,7 +60,7 @@ void StartSysInfo(QWidget* parent, platform::Registry& registry, const FileTest&
     }
 
     // The second names the folder; the program in it must exist.
-    if (platform::GetKeyValue(registry, Registry::kLocalMachine, kFolderKey, kFolderValue, path) != KeyRead::Found) {
+    if (core::GetKeyValue(registry, Registry::kLocalMachine, kFolderKey, kFolderValue, path) != KeyRead::Found) {
         tellUnavailable(parent);
         return;
     }
@@ -74,6 +74,6 @@ void StartSysInfo(QWidget* parent, platform::Registry& registry, const FileTest&
 
 void StartSysInfo(QWidget* parent)
 {
-    const auto registry = platform::systemRegistry();
+    const auto registry = core::systemRegistry();
     StartSysInfo(parent, *registry, isNormalFile);
 }

@@ -5,7 +5,7 @@
 class QString;
 class QWidget;
 
-namespace platform {
+namespace core {
 class Registry;
 }
 
@@ -17,7 +17,7 @@ bool isNormalFile(const QString& path);
 
 // Starts the system's System Information program, found through the registry,
 // or tells the player it cannot, in a message box over `parent`.
-void StartSysInfo(QWidget* parent, platform::Registry& registry, const FileTest& fileExists);
+void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fileExists);
 
 // The same over this system's registry and file system.
 void StartSysInfo(QWidget* parent);

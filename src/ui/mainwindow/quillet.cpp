@@ -203,7 +203,7 @@ void quillet::createBind()
 
 void quillet::appendToTargets(const std::string& line)
 {
-    const platform::FileErrors failures = core::appendBindLine(targets_, line);
+    const core::FileErrors failures = core::appendBindLine(targets_, line);
     if (!failures.empty())
         player::tell(this, player::bindNotAddedMessage(targets_, failures));
 }

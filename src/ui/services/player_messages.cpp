@@ -24,10 +24,10 @@ bool ask(QWidget* parent, const QString& question)
            == desktop::MessageBoxes::Answer::Yes;
 }
 
-QString failureList(const platform::FileErrors& failures)
+QString failureList(const core::FileErrors& failures)
 {
     QStringList lines;
-    for (const platform::FileError& failure : failures)
+    for (const core::FileError& failure : failures)
         lines << QStringLiteral("%1: %2").arg(platform::fromNativePath(failure.path),
                                               QString::fromStdString(failure.reason));
     return lines.join(QLatin1Char('\n'));
@@ -45,21 +45,21 @@ QString shown(const std::string& path)
     return platform::fromNativePath(path);
 }
 
-QString reasonOf(const platform::FileError& failure)
+QString reasonOf(const core::FileError& failure)
 {
     return QString::fromStdString(failure.reason);
 }
 
 } // namespace
 
-QString bindNotAddedMessage(const core::TargetList& targets, const platform::FileErrors& failures)
+QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErrors& failures)
 {
-    const auto first = std::find_if(failures.begin(), failures.end(), [&targets](const platform::FileError& failure) {
+    const auto first = std::find_if(failures.begin(), failures.end(), [&targets](const core::FileError& failure) {
         return failure.path == targets.addrs;
     });
-    platform::FileErrors others;
+    core::FileErrors others;
     std::copy_if(failures.begin(), failures.end(), std::back_inserter(others),
-                 [&targets](const platform::FileError& failure) { return failure.path != targets.addrs; });
+                 [&targets](const core::FileError& failure) { return failure.path != targets.addrs; });
 
     if (first == failures.end()) {
         // The copy made on leaving can still bring the bind to these files.
@@ -81,7 +81,7 @@ QString bindNotAddedMessage(const core::TargetList& targets, const platform::Fil
     return text;
 }
 
-QString copiesNotMadeMessage(const std::string& first, const platform::FileErrors& failures)
+QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures)
 {
     // The first file itself failed: no copy was made at all.
     if (failures.size() == 1 && failures.front().path == first) {
@@ -97,14 +97,14 @@ QString copiesNotMadeMessage(const std::string& first, const platform::FileError
         .arg(shown(first), failureList(failures));
 }
 
-QString listNotSavedMessage(const platform::FileError& failure)
+QString listNotSavedMessage(const core::FileError& failure)
 {
     return words("Quillet could not save your list of configuration files in %1: %2.\n"
                  "The list saved before is unchanged. Put that right, then press Continue again.")
         .arg(shown(failure.path), reasonOf(failure));
 }
 
-QString listNotReadMessage(const platform::FileError& failure)
+QString listNotReadMessage(const core::FileError& failure)
 {
     return words("Quillet could not read your list of configuration files from %1: %2.\n"
                  "Name your sof2mp.cfg files here and press Continue to save them again.")

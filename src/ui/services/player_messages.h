@@ -18,22 +18,22 @@ void tell(QWidget* parent, const QString& text);
 bool ask(QWidget* parent, const QString& question);
 
 // One line per failure, "path: reason", for a message to the player.
-QString failureList(const platform::FileErrors& failures);
+QString failureList(const core::FileErrors& failures);
 
 // What the player is told when something did not work: what happened, in
 // plain words naming the files, and what to do about it.
 
 // A bind that did not reach every configuration file named in `targets`.
-QString bindNotAddedMessage(const core::TargetList& targets, const platform::FileErrors& failures);
+QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErrors& failures);
 
 // Leaving: the first file `first` could not be copied over the others.
-QString copiesNotMadeMessage(const std::string& first, const platform::FileErrors& failures);
+QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures);
 
 // The setup window's Continue could not save the list.
-QString listNotSavedMessage(const platform::FileError& failure);
+QString listNotSavedMessage(const core::FileError& failure);
 
 // Start-up could not read the saved list.
-QString listNotReadMessage(const platform::FileError& failure);
+QString listNotReadMessage(const core::FileError& failure);
 
 // The list is saved, but the new copy of the program did not start.
 QString restartFailedMessage(const QString& program);

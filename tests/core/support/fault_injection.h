@@ -99,17 +99,17 @@ inline void limitFileSize(rlim_t bytes)
 }
 
 // One "path\treason" line per failure, so the parent can check them.
-inline std::string describe(const platform::FileErrors& failures)
+inline std::string describe(const core::FileErrors& failures)
 {
     std::string out;
-    for (const platform::FileError& failure : failures)
+    for (const core::FileError& failure : failures)
         out += failure.path + '\t' + failure.reason + '\n';
     return out;
 }
 
-inline std::string describe(const std::optional<platform::FileError>& failure)
+inline std::string describe(const std::optional<core::FileError>& failure)
 {
-    return failure ? describe(platform::FileErrors{*failure}) : std::string();
+    return failure ? describe(core::FileErrors{*failure}) : std::string();
 }
 
 // The whole file in one read: fast enough for files of many megabytes even

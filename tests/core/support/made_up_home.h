@@ -53,10 +53,10 @@ public:
     finder::SearchEnvironment environment(std::map<std::string, std::string> variables = {}) const
     {
         variables.emplace("HOME", folder_.path().string());
-        return environment(platform::System::Posix, std::move(variables));
+        return environment(core::System::Posix, std::move(variables));
     }
 
-    static finder::SearchEnvironment environment(platform::System system, std::map<std::string, std::string> variables)
+    static finder::SearchEnvironment environment(core::System system, std::map<std::string, std::string> variables)
     {
         finder::SearchEnvironment environment;
         environment.user.system = system;

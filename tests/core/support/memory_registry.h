@@ -11,7 +11,7 @@
 // A registry held in memory: typed byte values under keys of the local
 // machine (or of another root), answering as the system does. It remembers how keys were opened
 // and whether every opened key was closed.
-class MemoryRegistry final : public platform::Registry {
+class MemoryRegistry final : public core::Registry {
 public:
     void set(const std::string& key, const std::string& name, ValueType type, std::vector<unsigned char> bytes,
              Root root = kLocalMachine)
