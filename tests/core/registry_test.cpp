@@ -1,13 +1,6 @@
 #include "core/registry/registry.h"
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#else
+#include "support/windows_api.h"
+#ifndef _WIN32
 #include "platform/core/registry_standin.h"
 #endif
 #include "support/memory_registry.h"

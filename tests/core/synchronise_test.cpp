@@ -189,44 +189,9 @@ const SelfCase kSelfCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, SelfCopy, ::testing::ValuesIn(kSelfCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Permission bits and symbolic links, as POSIX systems have them.
-#ifndef _WIN32
-TEST_F(Synchronise, FailingDestinationsAreListedAndTheOthersStillCopied)
-{
-    write(path("game/locked.cfg"), "kept on purpose");
-    ::chmod(path("game/locked.cfg").c_str(), 0444);
-    std::filesystem::create_directory(path("game/dir.cfg"));
-    TargetList list = targets({"locked.cfg", "", "dir.cfg", "", "", "last.cfg"});
-    list.fileb = path("nowhere/sof2mp.cfg");
-
-    const core::FileErrors failures = synchronise(list);
-
-    ASSERT_EQ(failures.size(), 3u);
-    EXPECT_EQ(failures[0], (core::FileError{list.filea, "the file is read-only"}));
-    EXPECT_EQ(failures[1], (core::FileError{list.fileb, "its folder does not exist"}));
-    EXPECT_EQ(failures[2], (core::FileError{list.filec, "it is a folder, not a file"}));
-    EXPECT_EQ(read(path("game/locked.cfg")), "kept on purpose");
-    EXPECT_EQ(modeOf(path("game/locked.cfg")), 0444u);
-    EXPECT_EQ(read(path("game/last.cfg")), kMaster);
-}
-
-TEST_F(Synchronise, DestinationKeepsItsBitsAndSymbolicLinksAreWrittenThrough)
-{
-    write(path("game/private.cfg"), "old");
-    ::chmod(path("game/private.cfg").c_str(), 0600);
-    write(path("elsewhere.cfg"), "old");
-    ::symlink(path("elsewhere.cfg").c_str(), path("game/link.cfg").c_str());
-
-    EXPECT_TRUE(synchronise(targets({"private.cfg", "link.cfg", "", "", "", ""})).empty());
-
-    EXPECT_EQ(read(path("game/private.cfg")), kMaster);
-    EXPECT_EQ(modeOf(path("game/private.cfg")), 0600u);
-    EXPECT_TRUE(std::filesystem::is_symlink(path("game/link.cfg")));
-    EXPECT_EQ(read(path("elsewhere.cfg")), kMaster);
-}
-#else
-// The read-only attribute refuses a copy as the permission bits do elsewhere,
-// and nothing of the refused copy is left behind.
+// A read-only destination (no write permission; on Windows the read-only
+// attribute) is refused and kept as it is, nothing of the refused copy is left
+// behind, and the other destinations are still copied.
 TEST_F(Synchronise, FailingDestinationsAreListedAndTheOthersStillCopied)
 {
     write(path("game/locked.cfg"), "kept on purpose");
@@ -246,6 +211,23 @@ TEST_F(Synchronise, FailingDestinationsAreListedAndTheOthersStillCopied)
     EXPECT_EQ(read(path("game/last.cfg")), kMaster);
     EXPECT_EQ(namesIn(path("game")), (std::vector<std::string>{"dir.cfg", "last.cfg", "locked.cfg", "master.cfg"}));
     EXPECT_TRUE(backups.backupsOf(list.filea).empty());
+}
+
+// Permission bits and symbolic links, as POSIX systems have them.
+#ifndef _WIN32
+TEST_F(Synchronise, DestinationKeepsItsBitsAndSymbolicLinksAreWrittenThrough)
+{
+    write(path("game/private.cfg"), "old");
+    ::chmod(path("game/private.cfg").c_str(), 0600);
+    write(path("elsewhere.cfg"), "old");
+    ::symlink(path("elsewhere.cfg").c_str(), path("game/link.cfg").c_str());
+
+    EXPECT_TRUE(synchronise(targets({"private.cfg", "link.cfg", "", "", "", ""})).empty());
+
+    EXPECT_EQ(read(path("game/private.cfg")), kMaster);
+    EXPECT_EQ(modeOf(path("game/private.cfg")), 0600u);
+    EXPECT_TRUE(std::filesystem::is_symlink(path("game/link.cfg")));
+    EXPECT_EQ(read(path("elsewhere.cfg")), kMaster);
 }
 #endif
 

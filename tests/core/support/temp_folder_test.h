@@ -14,15 +14,8 @@
 #include <utility>
 #include <vector>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#else
+#include "windows_api.h"
+#ifndef _WIN32
 #include <sys/stat.h>
 #endif
 
@@ -87,6 +80,11 @@ public:
                 (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
     }
 #else
+    // No write permission for anyone: what a player sets to protect a file.
+    static void setReadOnly(const std::string& file) { ASSERT_EQ(::chmod(file.c_str(), 0444), 0) << file; }
+
+    static bool isReadOnly(const std::string& file) { return modeOf(file) == 0444u; }
+
     static unsigned modeOf(const std::string& file)
     {
         struct stat status {};
