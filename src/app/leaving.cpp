@@ -18,7 +18,7 @@ core::FileErrors copyFirstOverOthers(const core::TargetList& targets)
     const std::optional<std::string> folder = core::backupFolder();
     if (!folder)
         return {core::FileError{targets.addrs,
-                                    "no home folder is set for your account, so there is nowhere to keep backups"}};
+                                "no home folder is set for your account, so there is nowhere to keep backups"}};
     core::BackupStore backups(*folder);
     return core::synchroniseTargets(targets, backups);
 }

@@ -14,7 +14,7 @@ namespace {
 using core::System;
 
 core::UserEnvironment fakeEnvironment(System system, std::map<std::string, std::string> variables,
-                                          std::set<std::string> existingFiles = {})
+                                      std::set<std::string> existingFiles = {})
 {
     core::UserEnvironment environment;
     environment.system = system;

@@ -46,7 +46,7 @@ void PlayerMessagesTest::bindNotAdded_data()
     QTest::newRow("the first file and another")
         << "/games/a/sof2mp.cfg"
         << core::FileErrors{{"/games/a/sof2mp.cfg", "its folder does not exist"},
-                                {"/games/c/sof2mp.cfg", "the disk is full"}}
+                            {"/games/c/sof2mp.cfg", "the disk is full"}}
         << QStringList{"could not add the bind to your first configuration file, /games/a/sof2mp.cfg: its folder "
                        "does not exist.",
                        "create the bind again", "these files either:\n/games/c/sof2mp.cfg: the disk is full"}
@@ -91,7 +91,7 @@ void PlayerMessagesTest::copiesNotMade_data()
     QTest::newRow("some copies")
         << "/games/a/sof2mp.cfg"
         << core::FileErrors{{"/games/b/sof2mp.cfg", "the file is read-only"},
-                                {"/games/c/sof2mp.cfg", "another program is using it"}}
+                            {"/games/c/sof2mp.cfg", "another program is using it"}}
         << "Quillet copied /games/a/sof2mp.cfg over your other configuration files, except these, which were left "
            "as they were:\n/games/b/sof2mp.cfg: the file is read-only\n/games/c/sof2mp.cfg: another program is "
            "using it\n\nCheck File > Options.";

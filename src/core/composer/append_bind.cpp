@@ -11,20 +11,20 @@ constexpr char kLineEnd[] = "\r\n";
 
 // The bind goes on a line of its own: a file whose last line has no line end
 // gets one first, or the bind would be glued to the player's last setting.
-std::optional<core::FileError> appendLineTo(const std::string& path, const std::string& line)
+std::optional<FileError> appendLineTo(const std::string& path, const std::string& line)
 {
-    core::FileHandle file;
-    if (auto refused = core::openForAppending(path, file))
+    FileHandle file;
+    if (auto refused = openForAppending(path, file))
         return refused;
 
-    core::FileFacts facts;
+    FileFacts facts;
     if (const int error = file.facts(facts))
-        return core::fileError(path, error);
+        return fileError(path, error);
     std::string bytes;
     if (facts.size > 0) {
         char last = '\n';
         if (const int error = file.readByteAt(facts.size - 1, last))
-            return core::fileError(path, error);
+            return fileError(path, error);
         if (last != '\n')
             bytes += kLineEnd;
     }
@@ -34,10 +34,10 @@ std::optional<core::FileError> appendLineTo(const std::string& path, const std::
     if (const int error = file.writeAll(bytes)) {
         // Half a line would corrupt the file: cut it back to what it was.
         file.truncate(facts.size);
-        return core::fileError(path, error);
+        return fileError(path, error);
     }
     if (const int error = file.close())
-        return core::fileError(path, error);
+        return fileError(path, error);
     return std::nullopt;
 }
 
@@ -48,10 +48,10 @@ bool holdsLineBreak(const std::string& line)
 
 } // namespace
 
-core::FileErrors appendBindLine(const TargetList& targets, const std::string& line)
+FileErrors appendBindLine(const TargetList& targets, const std::string& line)
 {
     const TargetList::Texts slots = targets.texts();
-    core::FileErrors failures;
+    FileErrors failures;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const std::string& path = slots[i];
         // The first slot is always a target, so an empty one is reported.

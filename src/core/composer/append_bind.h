@@ -13,6 +13,6 @@ namespace core {
 // read-only, not a regular file) is skipped and listed; the rest are still
 // written. A line holding a line break is written nowhere.
 // Empty result: every target got the line.
-core::FileErrors appendBindLine(const TargetList& targets, const std::string& line);
+FileErrors appendBindLine(const TargetList& targets, const std::string& line);
 
 } // namespace core

@@ -13,8 +13,8 @@ constexpr std::size_t kReadLimit = 4 * 1024 * 1024;
 
 std::optional<std::string> readHead(const std::string& path)
 {
-    core::FileHandle file;
-    if (core::openForReading(path, file))
+    FileHandle file;
+    if (openForReading(path, file))
         return std::nullopt;
     std::string text(kReadLimit, '\0');
     const long long read = file.readFull(text.data(), text.size());

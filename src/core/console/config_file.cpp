@@ -6,8 +6,8 @@ namespace core::console {
 
 std::optional<std::string> readConfigHead(const std::string& path)
 {
-    core::FileHandle file;
-    if (core::openForReading(path, file))
+    FileHandle file;
+    if (openForReading(path, file))
         return std::nullopt;
 
     // One byte more than the limit tells whether the file goes on.

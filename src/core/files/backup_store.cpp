@@ -103,17 +103,17 @@ std::vector<fs::path> BackupStore::backupsOf(const std::string& path) const
     return backups;
 }
 
-std::optional<core::FileError> BackupStore::keep(const std::string& path, core::FolderFlush folderFlush)
+std::optional<FileError> BackupStore::keep(const std::string& path, FolderFlush folderFlush)
 {
     const auto noBackup = [&path, this](const std::string& why) {
-        return core::FileError{path, "no backup of it could be kept in " + folder_.string() + " (" + why
-                                               + "), so it was left as it was"};
+        return FileError{path, "no backup of it could be kept in " + folder_.string() + " (" + why
+                         + "), so it was left as it was"};
     };
 
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error)
-        return noBackup(core::systemReason(error));
+        return noBackup(systemReason(error));
 
     const std::vector<fs::path> existing = backupsOf(path);
     std::uint64_t next = 1;
@@ -121,7 +121,7 @@ std::optional<core::FileError> BackupStore::keep(const std::string& path, core::
         next = runningNumber(existing.back().filename().string(), namePrefix(path)).value_or(0) + 1;
     const fs::path backup = folder_ / (namePrefix(path) + padded(next) + '.' + utcTimeStamp());
 
-    if (auto failure = core::copyFile(path, backup.string(), folderFlush))
+    if (auto failure = copyFile(path, backup.string(), folderFlush))
         return noBackup(failure->reason);
     prune(path);
     return std::nullopt;
@@ -129,7 +129,7 @@ std::optional<core::FileError> BackupStore::keep(const std::string& path, core::
 
 void BackupStore::flushFolder() const
 {
-    core::flushFolderToDisk(folder_);
+    flushFolderToDisk(folder_);
 }
 
 void BackupStore::removeLeftovers() const
@@ -137,7 +137,7 @@ void BackupStore::removeLeftovers() const
     std::error_code error;
     fs::directory_iterator entries(folder_, error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        if (core::isTemporaryFileName(entries->path().filename().string())) {
+        if (isTemporaryFileName(entries->path().filename().string())) {
             std::error_code ignored;
             fs::remove(entries->path(), ignored);
         }

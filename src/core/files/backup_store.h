@@ -30,8 +30,7 @@ public:
     // A failure names `path` and says why no copy could be made. With
     // FolderFlush::ByCaller the copy lasts through a power cut only after
     // flushFolder().
-    std::optional<core::FileError> keep(const std::string& path,
-                                            core::FolderFlush folderFlush = core::FolderFlush::Now);
+    std::optional<FileError> keep(const std::string& path, FolderFlush folderFlush = FolderFlush::Now);
     // Makes the names of the copies kept with FolderFlush::ByCaller last.
     void flushFolder() const;
 

@@ -32,16 +32,15 @@ bool exists(const std::string& path)
 // What comes before a destination's copy: the checks and the backup.
 // `needed` stays false, and nothing is reported, when the destination holds
 // the master's bytes already.
-std::optional<core::FileError> prepareCopyOver(const std::string& master, const std::string& destination,
-                                                   BackupStore& backups, core::FolderFlush folderFlush,
-                                                   bool& needed)
+std::optional<FileError> prepareCopyOver(const std::string& master, const std::string& destination,
+                                         BackupStore& backups, FolderFlush folderFlush, bool& needed)
 {
     needed = false;
-    if (auto refused = core::checkWritable(destination))
+    if (auto refused = checkWritable(destination))
         return refused;
     if (exists(destination)) {
         // Equal already: no rewrite, and no backup crowding out older ones.
-        if (core::sameContent(master, destination).value_or(false))
+        if (sameContent(master, destination).value_or(false))
             return std::nullopt;
         if (auto failure = backups.keep(destination, folderFlush))
             return failure;
@@ -50,22 +49,22 @@ std::optional<core::FileError> prepareCopyOver(const std::string& master, const 
     return std::nullopt;
 }
 
-std::optional<core::FileError> copyOver(const std::string& master, const std::string& destination,
-                                            BackupStore& backups)
+std::optional<FileError> copyOver(const std::string& master, const std::string& destination,
+                                  BackupStore& backups)
 {
     if (isSameFile(master, destination))
         return std::nullopt;
     bool needed = false;
-    if (auto failure = prepareCopyOver(master, destination, backups, core::FolderFlush::Now, needed))
+    if (auto failure = prepareCopyOver(master, destination, backups, FolderFlush::Now, needed))
         return failure;
-    return needed ? core::copyFile(master, destination) : std::nullopt;
+    return needed ? copyFile(master, destination) : std::nullopt;
 }
 
 #ifdef __linux__
 // A destination whose copy is to be written, then flushed and renamed.
 struct PlannedCopy {
     std::size_t slot;
-    std::unique_ptr<core::AtomicFileWriter> writer;
+    std::unique_ptr<AtomicFileWriter> writer;
 };
 
 // Each copy flushed as soon as it is written makes the disk stop and start
@@ -79,7 +78,7 @@ struct PlannedCopy {
 // destination, and only after its backup is on disk. Outcomes land in
 // `outcomes` by slot.
 void copyOverAll(const std::string& master, const std::vector<std::string>& destinations, BackupStore& backups,
-                 std::vector<std::optional<core::FileError>>& outcomes)
+                 std::vector<std::optional<FileError>>& outcomes)
 {
     std::vector<PlannedCopy> planned;
     std::vector<std::size_t> later;
@@ -87,7 +86,7 @@ void copyOverAll(const std::string& master, const std::vector<std::string>& dest
         const std::string& destination = destinations[slot];
         if (isSameFile(master, destination))
             continue;
-        auto writer = std::make_unique<core::AtomicFileWriter>(destination);
+        auto writer = std::make_unique<AtomicFileWriter>(destination);
         // Another slot naming a file already planned (spelled otherwise,
         // through a symbolic link, as a hard link) must wait: its writer
         // would take the planned copy's temporary file for a leftover and
@@ -102,7 +101,7 @@ void copyOverAll(const std::string& master, const std::vector<std::string>& dest
             continue;
         }
         bool needed = false;
-        outcomes[slot] = prepareCopyOver(master, destination, backups, core::FolderFlush::ByCaller, needed);
+        outcomes[slot] = prepareCopyOver(master, destination, backups, FolderFlush::ByCaller, needed);
         if (needed)
             planned.push_back({slot, std::move(writer)});
     }
@@ -111,7 +110,7 @@ void copyOverAll(const std::string& master, const std::vector<std::string>& dest
         backups.flushFolder();
 
     for (PlannedCopy& copy : planned) {
-        outcomes[copy.slot] = core::writeCopy(master, *copy.writer);
+        outcomes[copy.slot] = writeCopy(master, *copy.writer);
         if (outcomes[copy.slot])
             copy.writer.reset(); // its temporary goes at once
     }
@@ -119,14 +118,14 @@ void copyOverAll(const std::string& master, const std::vector<std::string>& dest
     for (PlannedCopy& copy : planned) {
         if (!copy.writer)
             continue;
-        outcomes[copy.slot] = copy.writer->commit(core::FolderFlush::ByCaller);
+        outcomes[copy.slot] = copy.writer->commit(FolderFlush::ByCaller);
         const fs::path folder = copy.writer->resolvedTarget().parent_path();
         if (std::find(renamedIn.begin(), renamedIn.end(), folder) == renamedIn.end())
             renamedIn.push_back(folder);
         copy.writer.reset();
     }
     for (const fs::path& folder : renamedIn)
-        core::flushFolderToDisk(folder);
+        flushFolderToDisk(folder);
 
     for (const std::size_t slot : later)
         outcomes[slot] = copyOver(master, destinations[slot], backups);
@@ -135,7 +134,7 @@ void copyOverAll(const std::string& master, const std::vector<std::string>& dest
 // Without a way to start the write-back early, waiting copies gain nothing:
 // each destination is done in turn.
 void copyOverAll(const std::string& master, const std::vector<std::string>& destinations, BackupStore& backups,
-                 std::vector<std::optional<core::FileError>>& outcomes)
+                 std::vector<std::optional<FileError>>& outcomes)
 {
     for (std::size_t slot = 0; slot < destinations.size(); ++slot)
         outcomes[slot] = copyOver(master, destinations[slot], backups);
@@ -144,7 +143,7 @@ void copyOverAll(const std::string& master, const std::vector<std::string>& dest
 
 } // namespace
 
-core::FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups)
+FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups)
 {
     std::vector<std::string> destinations;
     for (const std::string& slot : targets.others())
@@ -154,16 +153,16 @@ core::FileErrors synchroniseTargets(const TargetList& targets, BackupStore& back
         return {};
 
     // A master that cannot be read must not empty or touch any copy.
-    core::FileHandle master;
-    if (auto failure = core::openForReading(targets.addrs, master))
+    FileHandle master;
+    if (auto failure = openForReading(targets.addrs, master))
         return {*failure};
     master.close();
     backups.removeLeftovers();
 
     // Failures are listed in the order of the slots, whichever round they came from.
-    std::vector<std::optional<core::FileError>> outcomes(destinations.size());
+    std::vector<std::optional<FileError>> outcomes(destinations.size());
     copyOverAll(targets.addrs, destinations, backups, outcomes);
-    core::FileErrors failures;
+    FileErrors failures;
     for (auto& outcome : outcomes)
         if (outcome)
             failures.push_back(std::move(*outcome));

@@ -15,6 +15,6 @@ class BackupStore;
 // itself, or already holding its bytes, is left as it is; a read-only
 // destination, or one whose backup failed, is listed and left alone.
 // Empty result: every copy was made.
-core::FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups);
+FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups);
 
 } // namespace core

@@ -143,7 +143,7 @@ InstallPlaces windowsPlaces(const SearchEnvironment& environment)
     std::string steam;
     if (environment.registry
         && core::GetKeyValue(*environment.registry, core::Registry::kCurrentUser, kSteamKey, kSteamPathValue,
-                                 steam)
+                             steam)
                == core::KeyRead::Found
         && !steam.empty())
         for (const fs::path& library : places.newLibrariesOf(fs::path(steam).lexically_normal()))

@@ -15,32 +15,32 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 // Opening for appending creates a missing file and never shortens one.
-std::optional<core::FileError> createEmptyFile(const std::string& path)
+std::optional<FileError> createEmptyFile(const std::string& path)
 {
-    core::FileHandle file;
+    FileHandle file;
     if (const int error = file.openForAppending(fs::path(path)))
-        return core::fileError(path, error);
+        return fileError(path, error);
     if (const int error = file.close())
-        return core::fileError(path, error);
+        return fileError(path, error);
     return std::nullopt;
 }
 
 // A missing file is created empty. An existing one is only read, so a list
 // kept where the player may not write can still be read; anything but a
 // regular file (a FIFO would block the start-up for good) is refused unread.
-std::optional<core::FileError> readWholeFile(const std::string& path, std::string& content)
+std::optional<FileError> readWholeFile(const std::string& path, std::string& content)
 {
     std::error_code statusError;
     if (fs::status(fs::path(path), statusError).type() == fs::file_type::not_found)
         return createEmptyFile(path);
-    core::FileHandle file;
-    if (auto failure = core::openForReading(path, file))
+    FileHandle file;
+    if (auto failure = openForReading(path, file))
         return failure;
     char buffer[1 << 16];
     for (;;) {
         const long long got = file.readSome(buffer, sizeof buffer);
         if (got < 0)
-            return core::fileError(path, static_cast<int>(-got));
+            return fileError(path, static_cast<int>(-got));
         if (got == 0)
             return std::nullopt;
         content.append(buffer, static_cast<std::size_t>(got));
@@ -81,7 +81,7 @@ TargetList parseSettingsText(const std::string& content)
 
 SettingsRead readSettingsFile(const std::string& path)
 {
-    if (auto error = core::checkPathText(path))
+    if (auto error = checkPathText(path))
         return SettingsRead{{}, error};
     std::string content;
     if (auto error = readWholeFile(path, content))
@@ -89,19 +89,19 @@ SettingsRead readSettingsFile(const std::string& path)
     return SettingsRead{parseSettingsText(content), std::nullopt};
 }
 
-std::optional<core::FileError> writeSettingsFile(const std::string& path, const TargetList& targets)
+std::optional<FileError> writeSettingsFile(const std::string& path, const TargetList& targets)
 {
-    if (auto error = core::checkPathText(path))
+    if (auto error = checkPathText(path))
         return error;
     std::string content;
     for (const std::string& text : targets.texts()) {
         // A line break or NUL inside a text would shift every later slot.
         if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
-            return core::FileError{path, "a file name holds a line break or a NUL character"};
+            return FileError{path, "a file name holds a line break or a NUL character"};
         content += text;
         content += kLineEnd;
     }
-    return core::replaceFileContent(path, content);
+    return replaceFileContent(path, content);
 }
 
 } // namespace core

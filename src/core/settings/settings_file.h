@@ -10,7 +10,7 @@ namespace core {
 
 struct SettingsRead {
     TargetList targets;                     // seven empty texts when the read failed
-    std::optional<core::FileError> error;
+    std::optional<FileError> error;
 };
 
 // Reads the target list; a missing file is created empty first.
@@ -21,6 +21,6 @@ SettingsRead readSettingsFile(const std::string& path);
 TargetList parseSettingsText(const std::string& content);
 
 // Replaces the file with the seven texts, each ended by CR LF, atomically.
-std::optional<core::FileError> writeSettingsFile(const std::string& path, const TargetList& targets);
+std::optional<FileError> writeSettingsFile(const std::string& path, const TargetList& targets);
 
 } // namespace core

@@ -5,29 +5,29 @@
 namespace core {
 namespace {
 
-core::FileError noHomeFolder()
+FileError noHomeFolder()
 {
-    return core::FileError{"dims.dll", "no home folder is set for your user account"};
+    return FileError{"dims.dll", "no home folder is set for your user account"};
 }
 
 } // namespace
 
 core::SettingsRead readStoredTargets()
 {
-    const auto location = core::settingsLocation();
+    const auto location = settingsLocation();
     if (!location)
         return core::SettingsRead{{}, noHomeFolder()};
-    if (auto error = core::createFolderFor(location->readFrom))
+    if (auto error = createFolderFor(location->readFrom))
         return core::SettingsRead{{}, error};
     return core::readSettingsFile(location->readFrom);
 }
 
-std::optional<core::FileError> storeTargets(const core::TargetList& targets)
+std::optional<FileError> storeTargets(const core::TargetList& targets)
 {
-    const auto location = core::settingsLocation();
+    const auto location = settingsLocation();
     if (!location)
         return noHomeFolder();
-    if (auto error = core::createFolderFor(location->file))
+    if (auto error = createFolderFor(location->file))
         return error;
     return core::writeSettingsFile(location->file, targets);
 }

@@ -11,6 +11,6 @@ namespace core {
 // The target list in the player's settings file, wherever this system keeps
 // it; the folder is created on first use.
 core::SettingsRead readStoredTargets();
-std::optional<core::FileError> storeTargets(const core::TargetList& targets);
+std::optional<FileError> storeTargets(const core::TargetList& targets);
 
 } // namespace core

@@ -21,15 +21,15 @@ constexpr char kProgramName[] = "\\MSINFO32.EXE";
 void tellUnavailable(QWidget* parent)
 {
     desktop::services().messages->show(parent, QString::fromLatin1(kApplicationTitle),
-                                        QStringLiteral("System Information Is Unavailable At This Time"),
-                                        desktop::MessageBoxes::Buttons::Ok);
+                                       QStringLiteral("System Information Is Unavailable At This Time"),
+                                       desktop::MessageBoxes::Buttons::Ok);
 }
 
 void start(QWidget* parent, const std::string& path)
 {
     using desktop::ProgramLauncher;
     if (!desktop::services().launcher->startDetached(platform::fromNativePath(path),
-                                                      ProgramLauncher::WindowState::Normal))
+                                                     ProgramLauncher::WindowState::Normal))
         tellUnavailable(parent);
 }
 
