@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <thread>
 
 namespace platform {
 
@@ -13,16 +13,13 @@ class FontConfigurationPreload {
 public:
     FontConfigurationPreload();
     ~FontConfigurationPreload();
-    FontConfigurationPreload(const FontConfigurationPreload&) = delete;
-    FontConfigurationPreload& operator=(const FontConfigurationPreload&) = delete;
 
     // Returns once the configuration is loaded. Call it before anything asks
     // for a font: loaded twice at once, it would be loaded twice over.
     void wait();
 
 private:
-    struct Loader;
-    std::unique_ptr<Loader> loader_;
+    std::thread loader_;
 };
 
 } // namespace platform
