@@ -55,8 +55,8 @@ quillet::quillet(const core::TargetList& targets)
     setFont(look::windowFont(7.75));
     {
         // A line edit lays out its text in the application's font before it
-        // takes the window's; with the window's font the application's while
-        // the controls are made, that loads no font the window never shows.
+        // takes the window's. While the controls are made the window's font is
+        // the application's, so that first layout loads no other font.
         const QFont applicationFont = QGuiApplication::font();
         QGuiApplication::setFont(font());
         ui->setupUi(this);
