@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <set>
+#include <utility>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -70,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
              "say lower"},
         Case{"a hexadecimal name", "bind 0x61 \"say hex\"\r\n", "a", "say hex"},
         Case{"a character by its number", "bind TAB x\r\nbind 0x09 \"say tab\"\r\n", "TAB", "say tab"},
+        Case{"a named key by its keycodes.h number", "bind 0xa1 \"say hex\"\r\n", "KP_HOME", "say hex"},
+        Case{"a named key, asked for by its number", "bind KP_HOME x\r\nbind kp_5 y\r\n", "0xa5", "y"},
         Case{"SEMICOLON is the ';' key", "bind \";\" say quoted\r\nbind SEMICOLON say named", ";", "say named"},
         Case{"hexadecimal digits the game misreads count 0", "bind 0xZZ say zero\r\n", "0x00", "say zero"},
         Case{"an upper-case X is no hexadecimal name", "bind 0X61 say hex\r\n", "a", std::nullopt},
@@ -169,6 +172,12 @@ TEST(KeyNames, HoldEveryFixedKeyOfTheComposerAndNoNameTwice)
     }
     for (const char* name : {"F13", "F14", "F15", "SCROLL", "POWER", "JOY32", "AUX16", "KP_EQUALS", "MWHEELDOWN"})
         EXPECT_TRUE(core::console::keyNamed(name)) << name;
+    // Numbers from SOF2's keycodes.h, at the start, the middle and the end of its list.
+    const std::pair<const char*, core::console::Key> numbered[] = {
+        {"COMMAND", 128}, {"HOME", 143}, {"F15", 159}, {"SCROLL", 160}, {"KP_HOME", 161},
+        {"KP_EQUALS", 178}, {"MOUSE1", 179}, {"MWHEELDOWN", 184}, {"MWHEELUP", 185}, {"AUX16", 233}};
+    for (const auto& [name, key] : numbered)
+        EXPECT_EQ(core::console::keyNamed(name), key) << name;
     for (const char* name : {"F16", "MOUSE6", "JOY33", "AUX17", "KP_7", "NUMPAD7", "0x1", "0x123", "\xe9", ""})
         EXPECT_FALSE(core::console::keyNamed(name)) << name;
 }

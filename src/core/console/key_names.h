@@ -6,10 +6,9 @@
 
 namespace core::console {
 
-// A key as the game's bindings know it. Characters and "0xNN" names are the
-// game's own key numbers (0 to 255). The named keys from 128 on have numbers
-// that only the game's executable knows; they get numbers of their own from
-// 256 on, so each name stays one key.
+// A key as the game's bindings know it: its number (0 to 255). A character
+// is its own number, "0xNN" names the number NN, and the named keys have the
+// numbers of the game's keycodes.h, so "0xa1" and "KP_HOME" are one key.
 using Key = int;
 
 struct KeyName {
