@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"EmptyMessageEndsInOneSpace", {{"Home", "Say_Team", "", "", ""}}, "bind Home Say_Team "},
         ComposeCase{"EmptyFreeKeyName", {{"Other", "Name", "", "", "Fred"}}, "bind  Name Fred"},
         ComposeCase{"FreeKeyNameUnchanged", {{"Other", "Say", "", " MOUSE3 ", "x"}}, "bind  MOUSE3  Say x"},
+        ComposeCase{"OneUpperCaseLetterGoesInAsTheGameSendsIt", {{"Other", "Say", "", "A", "x"}}, "bind a Say x"},
+        ComposeCase{"LongerNamesKeepTheirCase", {{"Other", "Say", "", "MWHEELUP", "x"}}, "bind MWHEELUP Say x"},
         ComposeCase{"FreeKeyNameIgnoredForListedKey", {{"Del", "Say", "", "MOUSE3", "x"}}, "bind Del Say x"},
         ComposeCase{"SoundSpelledAsTheGameDoes", {{"KP_End", "VSay_Team", "Waitting_Orders", "", ""}},
                     "bind KP_End VSay_Team Waitting_Orders"},
@@ -111,5 +114,48 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"KP_Plus", "Say_Team", "", "", "hi ^1 \xE9t\xE9 #h "}},
                     "bind KP_Plus Say_Team hi ^1 \xE9t\xE9 #h "}),
     [](const ::testing::TestParamInfo<ComposeCase>& info) { return std::string(info.param.name); });
+
+struct GapCase {
+    const char* name;
+    Click click;
+    std::optional<core::BindGap> gap;
+};
+
+void PrintTo(const GapCase& row, std::ostream* out) { *out << row.name; }
+
+class GapIn : public ::testing::TestWithParam<GapCase> {};
+
+TEST_P(GapIn, FindsWhatWouldMakeTheLineDoSomethingElse)
+{
+    EXPECT_EQ(core::gapIn(GetParam().click.selection()), GetParam().gap);
+}
+
+using core::BindGap;
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, GapIn,
+    ::testing::Values(
+        GapCase{"WholeMessageBind", {"KP_Home", "Say", "", "", "hi"}, std::nullopt},
+        GapCase{"WholeSoundBind", {"Home", "VSay_Team", "Clear", "", ""}, std::nullopt},
+        GapCase{"EmptyMessageIsStillABind", {"Home", "Say_Team", "", "", ""}, std::nullopt},
+        GapCase{"NoKind", {"KP_Home", "", "", "", "hi"}, BindGap::NoKind},
+        GapCase{"NoKey", {"", "Say", "", "", "hi"}, BindGap::NoKey},
+        GapCase{"NothingAtAll", {"", "", "", "", ""}, BindGap::NoKind},
+        GapCase{"OtherWithEmptyBox", {"Other", "Say", "", "", "x"}, BindGap::NoKeyName},
+        GapCase{"OtherKeyWithABlank", {"Other", "Say", "", "a b", "x"}, BindGap::KeyNameNotOneWord},
+        GapCase{"OtherKeyWithALeadingBlank", {"Other", "Say", "", " F5", "x"}, BindGap::KeyNameNotOneWord},
+        GapCase{"OtherKeyWithATab", {"Other", "Say", "", "F\t5", "x"}, BindGap::KeyNameNotOneWord},
+        GapCase{"OtherKeyWithASemicolon", {"Other", "Say", "", "F1;quit", "x"}, BindGap::KeyNameNotOneWord},
+        GapCase{"OtherKeyWithAQuote", {"Other", "Say", "", "\"F1\"", "x"}, BindGap::KeyNameNotOneWord},
+        GapCase{"OtherKeyBeyondPlainCharacters", {"Other", "Say", "", "\xE9", "x"}, BindGap::KeyNameNotOneWord},
+        GapCase{"OtherKeyWithADelete", {"Other", "Say", "", "F\x7F", "x"}, BindGap::KeyNameNotOneWord},
+        GapCase{"OtherKeyThatStartsAComment", {"Other", "Say", "", "//", "x"}, BindGap::KeyNameNotOneWord},
+        GapCase{"OtherKeyThatStartsABlockComment", {"Other", "Say", "", "/*", "x"}, BindGap::KeyNameNotOneWord},
+        GapCase{"OtherKeySlashIsAKey", {"Other", "Say", "", "/", "x"}, std::nullopt},
+        GapCase{"OtherKeyByNumber", {"Other", "Say", "", "0xa1", "x"}, std::nullopt},
+        GapCase{"OtherBoxIgnoredForListedKey", {"Del", "Say", "", "a b", "x"}, std::nullopt},
+        GapCase{"SoundKindWithoutSound", {"KP_Home", "VSay_Team", "", "", "hi"}, BindGap::NoSound},
+        GapCase{"KeyComesBeforeSound", {"", "VSay_Team", "", "", ""}, BindGap::NoKey}),
+    [](const ::testing::TestParamInfo<GapCase>& info) { return std::string(info.param.name); });
 
 } // namespace

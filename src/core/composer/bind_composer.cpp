@@ -1,6 +1,10 @@
 #include "core/composer/bind_composer.h"
 
 #include "core/composer/vocabulary.h"
+#include "core/console/console_text.h"
+#include "core/console/key_names.h"
+
+#include <algorithm>
 
 namespace core {
 namespace {
@@ -12,12 +16,43 @@ const typename Table::value_type* selectedRow(const Table& table, const std::opt
     return row && *row < table.size() ? &table[*row] : nullptr;
 }
 
+// One word of plain characters that the console reads back as itself: it
+// splits at blanks, ';' and quotes, drops bytes beyond 0x7E, and takes "//"
+// and "/*" for comments.
+bool isOneKeyWord(std::string_view name)
+{
+    const bool plain = std::all_of(name.begin(), name.end(), [](char character) {
+        const auto byte = static_cast<unsigned char>(character);
+        return byte > ' ' && byte <= 0x7E && character != ';' && character != '"';
+    });
+    console::Words words;
+    console::splitWords(name, words);
+    return plain && words.size() == 1 && words.front() == name;
+}
+
 } // namespace
+
+std::optional<BindGap> gapIn(const Selection& selection)
+{
+    const KindOption* kind = selectedRow(kKindTable, selection.kind);
+    if (!kind)
+        return BindGap::NoKind;
+    const KeyOption* key = selectedRow(kKeyTable, selection.key);
+    if (!key)
+        return BindGap::NoKey;
+    if (key->fromText1 && selection.keyText.empty())
+        return BindGap::NoKeyName;
+    if (key->fromText1 && !isOneKeyWord(selection.keyText))
+        return BindGap::KeyNameNotOneWord;
+    if (!kind->takesMessage() && !selectedRow(kSoundTable, selection.sound))
+        return BindGap::NoSound;
+    return std::nullopt;
+}
 
 const std::string& BindComposer::compose(const Selection& selection)
 {
     if (const KeyOption* key = selectedRow(kKeyTable, selection.key))
-        keypart_ = key->fromText1 ? selection.keyText : std::string(key->token);
+        keypart_ = key->fromText1 ? console::keyNameAsSent(selection.keyText) : std::string(key->token);
 
     // A group with nothing selected leaves its piece as the last bind set it.
     if (const KindOption* kind = selectedRow(kKindTable, selection.kind)) {

@@ -16,8 +16,25 @@ struct Selection {
     std::string message; // Text3
 };
 
+// What would make the line do something other than the window shows: the
+// game would bind another key, no key, or play no radio call at all.
+enum class BindGap {
+    NoKind,            // no bind type chosen
+    NoKey,             // no key chosen
+    NoKeyName,         // Other chosen with an empty box
+    KeyNameNotOneWord, // a blank, a control character, ';', '"', a byte beyond
+                       // 0x7E or a comment mark in the Other key
+    NoSound,           // VSay_Team with no radio sound chosen
+};
+
+// The first gap in `selection`, in the order the window's areas are
+// numbered; nothing when the line does what it shows.
+std::optional<BindGap> gapIn(const Selection& selection);
+
 // Composes "bind " + key + kind + tail. A group with nothing selected keeps
 // the piece of the previous bind, so the pieces live as long as the composer.
+// A typed key goes in under the name the game sends it by (see
+// core::console::keyNameAsSent).
 class BindComposer {
 public:
     // The line, kept until the next compose.

@@ -153,4 +153,12 @@ std::optional<Key> keyNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::string keyNameAsSent(std::string_view name)
+{
+    std::string sent(name);
+    if (sent.size() == 1 && sent.front() >= 'A' && sent.front() <= 'Z')
+        sent.front() = static_cast<char>(sent.front() - 'A' + 'a');
+    return sent;
+}
+
 } // namespace core::console

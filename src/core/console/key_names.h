@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace core::console {
@@ -26,5 +27,10 @@ extern const std::array<KeyName, 112> kKeyNames;
 //    game reads it: lower-case digits only, any other character counting 0;
 //  - any other name is looked up in the table without regard to case.
 std::optional<Key> keyNamed(std::string_view name);
+
+// The name a bind needs for the key a player typed as `name`: the game sends
+// letters in lower case, so a single upper-case letter, a key that is never
+// pressed, becomes its lower-case letter. Any other name stays as it is.
+std::string keyNameAsSent(std::string_view name);
 
 } // namespace core::console
