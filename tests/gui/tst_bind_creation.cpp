@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -35,6 +36,9 @@ private slots:
     void confirmedBindReachesEveryNamedTarget_data();
     void confirmedBindReachesEveryNamedTarget();
     void answeringNoWritesNothing();
+    void bindThatWouldDoSomethingElseIsRefused_data();
+    void bindThatWouldDoSomethingElseIsRefused();
+    void typingAKeyNameChoosesOther();
     void textTheGameCannotTakeIsRefusedNotLeftOut_data();
     void textTheGameCannotTakeIsRefusedNotLeftOut();
     void bindBeforeAnyTargetIsNamedPointsToOptions();
@@ -177,11 +181,11 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget_data()
                                << QByteArray("bind KP_rightarrow VSay_Team Clear");
     QTest::newRow("say_team, empty message") << QByteArray("Option28") << QString() << QByteArray("Typ_sayteam")
                                              << QByteArray() << QString() << QByteArray("bind Home Say_Team ");
-    QTest::newRow("name, empty free key") << QByteArray("Option17") << QString() << QByteArray("Typ_name")
-                                          << QByteArray() << QStringLiteral("Fred") << QByteArray("bind  Name Fred");
-    QTest::newRow("accented free key, coloured message")
-        << QByteArray("Option17") << QStringLiteral("\u00e9") << QByteArray("Typ_say") << QByteArray()
-        << QStringLiteral("gg ^1go") << QByteArray("bind \xe9 Say gg ^1go");
+    QTest::newRow("name, typed key") << QByteArray("Option17") << QStringLiteral("MOUSE3") << QByteArray("Typ_name")
+                                     << QByteArray() << QStringLiteral("Fred") << QByteArray("bind MOUSE3 Name Fred");
+    QTest::newRow("typed capital letter, coloured message")
+        << QByteArray("Option17") << QStringLiteral("G") << QByteArray("Typ_say") << QByteArray()
+        << QStringLiteral("gg ^1go") << QByteArray("bind g Say gg ^1go");
 }
 
 void BindCreationTest::confirmedBindReachesEveryNamedTarget()
@@ -232,6 +236,93 @@ void BindCreationTest::answeringNoWritesNothing()
     QCOMPARE(fakes->messages.shown.size(), 1);
 }
 
+void BindCreationTest::bindThatWouldDoSomethingElseIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QByteArray>("sound");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QByteArray>("mend");
+
+    QTest::newRow("no key") << QByteArray("Typ_say") << QByteArray() << QString() << QByteArray()
+                            << QStringLiteral("Choose a key (2) first.") << QByteArray("Option7");
+    QTest::newRow("no bind type") << QByteArray() << QByteArray("Option7") << QString() << QByteArray()
+                                  << QStringLiteral("Choose a bind type (1) first.") << QByteArray("Typ_name");
+    QTest::newRow("Other with an empty box") << QByteArray("Typ_say") << QByteArray("Option17") << QString()
+                                             << QByteArray() << QStringLiteral("its box is empty")
+                                             << QByteArray("Text1");
+    const QString oneWord = QStringLiteral("one word of plain characters");
+    QTest::newRow("Other key with a blank: a movement key would be lost")
+        << QByteArray("Typ_say") << QByteArray("Option17") << QStringLiteral("a b") << QByteArray() << oneWord
+        << QByteArray("Text1");
+    QTest::newRow("Other key beyond plain ASCII") << QByteArray("Typ_say") << QByteArray("Option17")
+                                                  << QStringLiteral("\u00e9") << QByteArray() << oneWord
+                                                  << QByteArray("Text1");
+    QTest::newRow("Other key that starts a comment") << QByteArray("Typ_say") << QByteArray("Option17")
+                                                     << QStringLiteral("//") << QByteArray() << oneWord
+                                                     << QByteArray("Text1");
+    QTest::newRow("VSay_Team with no radio sound: the message is no radio call")
+        << QByteArray("Typ_vsayteam") << QByteArray("Option28") << QString() << QByteArray()
+        << QStringLiteral("Choose a radio sound (3) first.") << QByteArray("Option5");
+}
+
+// Each of these used to be written and reported as created, though the game
+// would bind another key, refuse the line, or play nothing.
+void BindCreationTest::bindThatWouldDoSomethingElseIsRefused()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, keyText);
+    QFETCH(QByteArray, sound);
+    QFETCH(QString, told);
+    QFETCH(QByteArray, mend);
+
+    const core::TargetList targets = sevenTargets();
+    program->targets = targets;
+    box("Text3")->setText(QStringLiteral("^1Need backup #h"));
+    if (!kind.isEmpty())
+        click(kind.constData());
+    if (!key.isEmpty())
+        click(key.constData());
+    box("Text1")->setText(keyText); // as pasted; keyClicks knows ASCII only
+    if (!sound.isEmpty())
+        click(sound.constData());
+    fakes->messages.answer(Answer::Yes);
+    click("Command1");
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
+    const QString text = fakes->messages.shown[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("The bind was not created")) && text.contains(told), qPrintable(text));
+    QCOMPARE(QApplication::focusWidget(), ProgramFixture::control(main(), mend.constData()));
+    QVERIFY(box("Text2")->text().isEmpty());
+    for (std::size_t slot = 0; slot < paths.size(); ++slot) {
+        const QByteArray before = slot < 2 ? QByteArray("seta name x\r\n") : QByteArray();
+        QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[slot])), before);
+    }
+}
+
+void BindCreationTest::typingAKeyNameChoosesOther()
+{
+    click("Typ_say");
+    click("Option7");
+    QTest::keyClicks(box("Text1"), QStringLiteral("F"));
+    QVERIFY(ProgramFixture::control<QRadioButton>(main(), "Option17")->isChecked());
+    QTest::keyClicks(box("Text1"), QStringLiteral("5"));
+    fakes->messages.answer(Answer::No);
+    click("Command1");
+    QCOMPARE(box("Text2")->text(), QStringLiteral("bind F5 Say "));
+
+    // A capital letter goes in as the game sends it, and the note says so.
+    box("Text1")->clear();
+    QTest::keyClicks(box("Text1"), QStringLiteral("Q"));
+    click("Command1");
+    QCOMPARE(box("Text2")->text(), QStringLiteral("bind q Say "));
+    const QString note = ProgramFixture::control<QLabel>(main(), "CurrentBinding")->text();
+    QVERIFY2(note.contains(QStringLiteral("Q is written as q")), qPrintable(note));
+}
+
 void BindCreationTest::textTheGameCannotTakeIsRefusedNotLeftOut_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -270,6 +361,7 @@ void BindCreationTest::textTheGameCannotTakeIsRefusedNotLeftOut()
 void BindCreationTest::bindBeforeAnyTargetIsNamedPointsToOptions()
 {
     click("Typ_say");
+    click("Option7");
     fakes->messages.answer(Answer::Yes);
     click("Command1");
 
@@ -290,13 +382,14 @@ void BindCreationTest::unwritableTargetIsNamedAndTheOthersStillGetTheLine()
     targets.fileb = QFile::encodeName(missing).toStdString();
     program->targets = targets;
     click("Typ_say");
+    click("Option29");
     fakes->messages.answer(Answer::Yes);
     click("Command1");
 
     QCOMPARE(fakes->messages.shown.size(), 2);
     const QString told = fakes->messages.shown[1].text;
     QVERIFY2(told.contains(missing) && !told.contains(QString::fromStdString(targets.addrs)), qPrintable(told));
-    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind  Say \r\n"));
+    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say \r\n"));
 }
 
 void BindCreationTest::boxesDropPastedLineBreaksAndRefuseWhatTheGameCannotRead()

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 
-QString appendQuestion(const core::ProcessList& processes)
+QString appendQuestion(const core::ProcessList& processes, const QStringList& warnings)
 {
     QString question = QCoreApplication::translate("AppendQuestion", "Are you want to continue?");
+    for (const QString& warning : warnings)
+        question += QLatin1String("\n\n") + warning;
     if (core::gameIsRunning(processes))
         question += QLatin1String("\n\n")
                     + QCoreApplication::translate(

@@ -43,9 +43,15 @@ QString plainToolTip(const QStringList& sentences)
 
 } // namespace
 
-void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::string& firstTarget)
+void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::string& firstTarget,
+                        const std::string& typedKey)
 {
     const core::KeyNote found = core::keyNoteForFile(bindLine, firstTarget);
+    QStringList notes;
+    if (!typedKey.empty() && typedKey != found.key)
+        notes << QCoreApplication::translate("CurrentBinding",
+                                             "%1 is written as %2: the game sends letters in lower case.")
+                     .arg(platform::fromGameText(typedKey), platform::fromGameText(found.key));
     const QStringList warnings = warningsOf(found, firstTarget);
     const QFontMetrics metrics = note.fontMetrics();
     const int width = note.contentsRect().width();
@@ -54,7 +60,8 @@ void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::st
         = QCoreApplication::translate("CurrentBinding", "%1 already does \"%2\"; the new bind replaces it.");
     const QString keyName = platform::fromGameText(found.key);
     const QString command = found.binding ? platform::fromGameText(*found.binding) : QString();
-    QStringList everything = warnings;
+    const QStringList told = notes + warnings;
+    QStringList everything = told;
     if (found.binding)
         everything << sentence.arg(keyName, command);
 
@@ -68,8 +75,8 @@ void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::st
     note.setToolTip(plainToolTip(everything));
     // A screen reader reads the whole of it, not the shortened line.
     note.setAccessibleDescription(everything.join(QLatin1Char(' ')));
-    if (!warnings.isEmpty()) {
-        note.setText(metrics.elidedText(warnings.join(QLatin1Char(' ')), Qt::ElideRight, width));
+    if (!told.isEmpty()) {
+        note.setText(metrics.elidedText(told.join(QLatin1Char(' ')), Qt::ElideRight, width));
         return;
     }
     // A long command is shortened so the key and the rest of the sentence stay in view.

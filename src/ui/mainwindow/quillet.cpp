@@ -83,6 +83,11 @@ quillet::quillet(const core::TargetList& targets)
     connect(ui->Typ_vsayteam, &QRadioButton::toggled, this, &quillet::showGroupOfKind);
     showGroupOfKind();
     connect(ui->Command1, &QPushButton::clicked, this, &quillet::createBind);
+    // A typed key goes to the bind: never to a key ticked before.
+    connect(ui->Text1, &QLineEdit::textEdited, ui->Option17, [this](const QString& text) {
+        if (!text.isEmpty())
+            ui->Option17->setChecked(true);
+    });
     connect(ui->options, &QAction::triggered, this, &quillet::optionsRequested);
     connect(ui->About, &QAction::triggered, this, &quillet::aboutRequested);
     connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
@@ -193,12 +198,39 @@ void quillet::createBind()
     const std::optional<core::Selection> selection = currentSelection();
     if (!selection)
         return;
+    if (const std::optional<core::BindGap> gap = core::gapIn(*selection)) {
+        // Never a line that binds another key, no key, or no radio call.
+        player::tell(this, player::bindGapMessage(*gap));
+        focusAreaToMend(*gap);
+        return;
+    }
     const std::string line = composer_.compose(*selection);
     ui->Text2->setText(platform::fromGameText(line));
-    showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs);
+    const bool typedKey = core::kKeyTable[*selection->key].fromText1;
+    showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs, typedKey ? selection->keyText : std::string());
 
-    if (player::ask(this, appendQuestion(*desktop::services().processes)))
+    if (player::ask(this, appendQuestion(*desktop::services().processes, {})))
         appendToTargets(line);
+}
+
+void quillet::focusAreaToMend(core::BindGap gap)
+{
+    switch (gap) {
+    case core::BindGap::NoKind:
+        ui->Typ_name->setFocus(Qt::OtherFocusReason);
+        break;
+    case core::BindGap::NoKey:
+        ui->Option7->setFocus(Qt::OtherFocusReason);
+        break;
+    case core::BindGap::NoKeyName:
+    case core::BindGap::KeyNameNotOneWord:
+        ui->Text1->setFocus(Qt::OtherFocusReason);
+        ui->Text1->selectAll();
+        break;
+    case core::BindGap::NoSound:
+        ui->Option5->setFocus(Qt::OtherFocusReason);
+        break;
+    }
 }
 
 void quillet::appendToTargets(const std::string& line)

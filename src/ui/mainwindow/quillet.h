@@ -57,6 +57,7 @@ private:
     void showGamePreview();
     std::optional<core::Selection> currentSelection();
     void createBind();
+    void focusAreaToMend(core::BindGap gap);
     void appendToTargets(const std::string& line);
     void exitAfterAsking();
     void leaveOnce();

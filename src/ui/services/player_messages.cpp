@@ -118,4 +118,24 @@ QString restartFailedMessage(const QString& program)
         .arg(program);
 }
 
+QString bindGapMessage(core::BindGap gap)
+{
+    const QString refused = words("The bind was not created: %1");
+    switch (gap) {
+    case core::BindGap::NoKind:
+        return refused.arg(words("Choose a bind type (1) first."));
+    case core::BindGap::NoKey:
+        return refused.arg(words("Choose a key (2) first."));
+    case core::BindGap::NoKeyName:
+        return refused.arg(words("Other is chosen, but its box is empty: type the key's name there (2) first."));
+    case core::BindGap::KeyNameNotOneWord:
+        return refused.arg(words("the Other key (2) must be one key name: one word of plain characters, with no "
+                                 "blank, no ; or \" and nothing beyond plain ASCII. The game would bind "
+                                 "another key."));
+    case core::BindGap::NoSound:
+        return refused.arg(words("Choose a radio sound (3) first."));
+    }
+    return refused.arg(QString());
+}
+
 } // namespace player

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/composer/bind_composer.h"
 #include "core/files/file_error.h"
 #include "core/settings/target_list.h"
 
@@ -22,6 +23,10 @@ QString failureList(const core::FileErrors& failures);
 
 // What the player is told when something did not work: what happened, in
 // plain words naming the files, and what to do about it.
+
+// Create Bind refused to compose: what to choose or mend first, naming the
+// window's numbered area.
+QString bindGapMessage(core::BindGap gap);
 
 // A bind that did not reach every configuration file named in `targets`.
 QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErrors& failures);
