@@ -107,7 +107,7 @@ TEST_P(ArchiveOrder, TheGameReadsTheArchiveItSearchesFirst)
     const core::RadioCallsRead read = core::readRadioCalls(target());
 
     ASSERT_FALSE(read.problem);
-    EXPECT_EQ(read.calls.male.archive, (base() / GetParam().winner).string());
+    EXPECT_EQ(read.calls.male.archive, (base() / fs::path(GetParam().winner).make_preferred()).string());
     const std::string id = fs::path(GetParam().winner).stem().string();
     EXPECT_NE(read.calls.textsOf(id), nullptr);
     EXPECT_EQ(read.calls.female.archive, "");
