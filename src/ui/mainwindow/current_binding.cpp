@@ -12,10 +12,7 @@ namespace {
 QStringList warningsOf(const core::KeyNote& found, const std::string& firstTarget)
 {
     QStringList warnings;
-    if (found.key.empty())
-        warnings << QCoreApplication::translate("CurrentBinding",
-                                                "the game reads no key name in this bind: it would do nothing");
-    else if (!found.knownKey)
+    if (!found.knownKey)
         warnings << QCoreApplication::translate("CurrentBinding",
                                                 "the game knows no key named %1: this bind would do nothing")
                         .arg(platform::fromGameText(found.key));
