@@ -292,8 +292,8 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind_data()
         = QStringLiteral("sof2mp.cfg holds a NUL byte: the game stops reading there, so this bind would never run");
     QTest::newRow("a key the game does not know") << QStringLiteral("NUMPAD7") << QByteArray("bind NUMPAD7 x\r\n")
                                                  << QStringList{unknown.arg(QStringLiteral("NUMPAD7"))};
-    QTest::newRow("a spaced name: the game reads its first word")
-        << QStringLiteral("KP MINUS") << QByteArray() << QStringList{unknown.arg(QStringLiteral("KP"))};
+    QTest::newRow("a name past the game's last function key")
+        << QStringLiteral("F16") << QByteArray() << QStringList{unknown.arg(QStringLiteral("F16"))};
     QTest::newRow("a NUL in the first target") << QString() << QByteArray("bind KP_Home x\r\n\0bind F1 y\r\n", 28)
                                                << QStringList{stops};
     QTest::newRow("both") << QStringLiteral("KP_7") << QByteArray("\0", 1)
