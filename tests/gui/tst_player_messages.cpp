@@ -28,6 +28,8 @@ private slots:
     void bindNotAdded();
     void copiesNotMade_data();
     void copiesNotMade();
+    void radioCallsNotRead_data();
+    void radioCallsNotRead();
 };
 
 void PlayerMessagesTest::bindNotAdded_data()
@@ -103,6 +105,32 @@ void PlayerMessagesTest::copiesNotMade()
     QFETCH(core::FileErrors, failures);
     QFETCH(QString, text);
     QCOMPARE(player::copiesNotMadeMessage(first.toStdString(), failures), text);
+}
+
+void PlayerMessagesTest::radioCallsNotRead_data()
+{
+    using Kind = core::RadioCallsProblem::Kind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("no game folder") << int(Kind::noGameFolder) << QString()
+                                    << "your first configuration file, /games/x, is not in the mp folder";
+    QTest::newRow("no archives") << int(Kind::noArchives) << QString() << "no .pk3 archive in /games/x or";
+    QTest::newRow("no voice file") << int(Kind::noVoiceFile) << QString() << "no archive in /games/x or";
+    QTest::newRow("unreadable") << int(Kind::unreadable) << "it is damaged" << "calls: /games/x: it is damaged.";
+}
+
+void PlayerMessagesTest::radioCallsNotRead()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    QFETCH(QString, says);
+
+    const QString text = player::radioCallsNotReadMessage(
+        {core::RadioCallsProblem::Kind(kind), "/games/x", reason.toStdString()});
+    QVERIFY2(text.startsWith("Quillet could not read your game's radio calls: "), qPrintable(text));
+    QVERIFY2(text.contains(says), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(PlayerMessagesTest)

@@ -138,4 +138,27 @@ QString bindGapMessage(core::BindGap gap)
     return refused.arg(QString());
 }
 
+QString radioCallsNotReadMessage(const core::RadioCallsProblem& problem)
+{
+    const QString path = shown(problem.path);
+    switch (problem.kind) {
+    case core::RadioCallsProblem::Kind::noGameFolder:
+        return words("Quillet could not read your game's radio calls: your first configuration file, %1, is not in "
+                     "the mp folder of the game's base folder. Check it under File > Options.")
+            .arg(path);
+    case core::RadioCallsProblem::Kind::noArchives:
+        return words("Quillet could not read your game's radio calls: there is no .pk3 archive in %1 or in its mp "
+                     "folder.")
+            .arg(path);
+    case core::RadioCallsProblem::Kind::noVoiceFile:
+        return words("Quillet could not read your game's radio calls: no archive in %1 or in its mp folder holds "
+                     "scripts/male1.voice or scripts/female1.voice.")
+            .arg(path);
+    case core::RadioCallsProblem::Kind::unreadable:
+        break;
+    }
+    return words("Quillet could not read your game's radio calls: %1: %2.")
+        .arg(path, QString::fromStdString(problem.reason));
+}
+
 } // namespace player

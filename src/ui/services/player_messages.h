@@ -2,6 +2,7 @@
 
 #include "core/composer/bind_composer.h"
 #include "core/files/file_error.h"
+#include "core/game/radio_calls.h"
 #include "core/settings/target_list.h"
 
 #include <QString>
@@ -42,5 +43,8 @@ QString listNotReadMessage(const core::FileError& failure);
 
 // The list is saved, but the new copy of the program did not start.
 QString restartFailedMessage(const QString& program);
+
+// The game's radio calls could not be read: why, naming the file or folder.
+QString radioCallsNotReadMessage(const core::RadioCallsProblem& problem);
 
 } // namespace player
