@@ -1,12 +1,14 @@
-// Any configuration text for the player's name, any message, either chat:
-// building the chat line never throws, and what it shows is what the game
-// can show.
+// Any configuration text for the player's name, any message, either chat,
+// with or without teams: building the chat line, the radio line and the new
+// name never throws, what they show is what the game can show, and the name
+// is one the server could keep.
 //
 // Input: the configuration (a FuzzedDataProvider string, ended by a
 // backslash and one more byte), then the message; the last byte picks team
-// chat.
+// chat (its low bit) and the side (the rest, modulo 3: no teams, red, blue).
 
 #include "core/composer/chat_preview.h"
+#include "core/composer/clean_name.h"
 #include "core/console/settings.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -43,12 +45,49 @@ void checkRuns(const std::vector<core::ChatRun>& runs)
     }
 }
 
+// What a line shows fits the game's chat buffer.
+void checkLine(const std::vector<core::ChatRun>& runs)
+{
+    checkRuns(runs);
+    std::size_t shown = 0;
+    for (const core::ChatRun& run : runs)
+        if (!run.lost && !run.placeholder)
+            shown += run.text.size();
+    require(shown < core::kMaxSayText, "more shown than the game's line holds");
+}
+
+// A name the server keeps: no leading or trailing blank, no run of four
+// blanks, no code meaning black, none at all in a team game, and at most
+// MAX_NETNAME - 1 bytes besides the caret pairs it copies uncounted.
+void checkName(const std::string& name, bool teamGame)
+{
+    require(!name.empty() && name.front() != ' ' && name.back() != ' ' && name.back() != '\t',
+            "a name empty or with blanks at its ends");
+    require(name.find("    ") == std::string::npos, "four blanks in a row in a name");
+    std::size_t counted = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (name[at] == '^') {
+            require(at + 1 < name.size(), "a name ending in a lone caret");
+            const char code = name[++at];
+            if (code == '^')
+                continue;
+            require(!teamGame, "a colour code in a team game's name");
+            require((static_cast<unsigned char>(code - '0') & 7) != 0, "a code meaning black in a name");
+            ++counted;
+        }
+        ++counted;
+    }
+    require(counted < core::kMaxNetname, "a name longer than the server keeps");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const bool team = input.ConsumeBool();
+    const auto pick = input.ConsumeIntegral<std::uint8_t>();
+    const bool teamChat = pick & 1;
+    const auto side = static_cast<core::Side>((pick >> 1) % 3);
     const std::string config = input.ConsumeRandomLengthString(4096);
     const std::string message = input.ConsumeRemainingBytesAsString();
 
@@ -66,18 +105,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 && message.compare(message.size() - said.unread.size(), said.unread.size(), said.unread) == 0,
             "the unread part is not the end of the message");
 
-    const std::vector<core::ChatRun> line = core::chatLine(name, message, team);
-    checkRuns(line);
-    std::size_t shown = 0;
-    for (const core::ChatRun& run : line)
-        if (!run.lost && !run.placeholder)
-            shown += run.text.size();
-    require(shown <= core::kChatLineLimit, "more shown than the game's line holds");
-
-    const std::vector<core::ChatRun> newName = core::newName(message);
-    checkRuns(newName);
-    for (const core::ChatRun& run : newName)
-        require(run.lost || run.placeholder || run.text.find(' ') == std::string::npos,
-                "a new name of more than one word");
+    checkLine(core::chatLine(name, message, teamChat, side));
+    checkLine(core::radioLine(name, message, side));
+    for (const bool teamGame : {false, true}) {
+        checkName(core::cleanName(name, teamGame).name, teamGame);
+        const std::vector<core::ChatRun> newName = core::newName(message, teamGame);
+        checkRuns(newName);
+        for (const core::ChatRun& run : newName)
+            require(run.lost || run.placeholder || run.text.find(' ') == std::string::npos,
+                    "a new name of more than one word");
+    }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using core::ChatRun;
@@ -47,11 +48,6 @@ ChatRun text(const std::string& characters, Rgb colour)
 ChatRun value(const char* name, Rgb colour)
 {
     return {name, colour, true, false};
-}
-
-ChatRun lost(const std::string& characters, Rgb colour)
-{
-    return {characters, colour, false, true};
 }
 
 std::string testName(const char* name)
@@ -170,12 +166,55 @@ INSTANTIATE_TEST_SUITE_P(
         SaidCase{"colour codes and tokens are words like any other", " ^1 #h  ^ ", "^1 #h ^", ""}),
     [](const testing::TestParamInfo<SaidCase>& info) { return testName(info.param.name); });
 
+// A line as "what is drawn" and one colour letter per character drawn: w
+// white, r red, g green, b blue, y yellow, o the Orange label; upper case
+// where the game shows it, lower case where it is lost. A placeholder is
+// drawn as <name>.
+struct Drawn {
+    std::string text;
+    std::string colours;
+};
+
+bool operator==(const Drawn& left, const Drawn& right)
+{
+    return left.text == right.text && left.colours == right.colours;
+}
+
+void PrintTo(const Drawn& line, std::ostream* out) { *out << "\n  " << line.text << "\n  " << line.colours; }
+
+char letterOf(Rgb colour)
+{
+    const std::pair<Rgb, char> letters[] = {{kWhite, 'w'}, {kRed, 'r'},    {kGreen, 'g'},
+                                            {kBlue, 'b'},  {kYellow, 'y'}, {kLabelOrange, 'o'}};
+    for (const auto& [rgb, letter] : letters)
+        if (rgb == colour)
+            return letter;
+    return '?';
+}
+
+Drawn drawn(const std::vector<ChatRun>& runs)
+{
+    Drawn line;
+    for (const ChatRun& run : runs) {
+        const std::string text = run.placeholder ? "<" + run.text + ">" : run.text;
+        const char letter = letterOf(run.colour);
+        line.text += text;
+        line.colours.append(text.size(), run.lost ? letter : char(std::toupper(letter)));
+    }
+    return line;
+}
+
+std::string times(std::size_t count, char letter) { return std::string(count, letter); }
+
+enum class Form { ToAll, ToTeam, Radio };
+
 struct LineCase {
     const char* name;
-    std::string playerName;
+    std::string nameSetting;
     std::string message;
-    bool team;
-    std::vector<ChatRun> runs;
+    Form form;
+    core::Side side;
+    Drawn line;
 };
 
 void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
@@ -184,66 +223,91 @@ class ChatLine : public testing::TestWithParam<LineCase> {};
 
 TEST_P(ChatLine, IsTheLineTheGameShows)
 {
-    EXPECT_EQ(core::chatLine(GetParam().playerName, GetParam().message, GetParam().team), GetParam().runs);
+    const LineCase& row = GetParam();
+    const bool toTeam = row.form == Form::ToTeam;
+    const std::vector<ChatRun> runs = row.form == Form::Radio
+                                          ? core::radioLine(row.nameSetting, row.message, row.side)
+                                          : core::chatLine(row.nameSetting, row.message, toTeam, row.side);
+    EXPECT_EQ(drawn(runs), row.line);
 }
 
+using core::Side;
 const std::string k140(140, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ChatLine,
     testing::Values(
-        LineCase{"the name, a white colon and the message", "Player", "hi", false,
-                 {text("Player: hi", kWhite)}},
-        LineCase{"the name keeps its own codes and the message starts white", "^4Big^1Boss", "^bgo  go", false,
-                 {text("Big", kBlue), text("Boss", kRed), text(": ", kWhite), text("go go", kLabelOrange)}},
-        LineCase{"the team form brackets the name", "^1Ann", "hi", true,
-                 {text("(", kWhite), text("Ann)", kRed), text(": hi", kWhite)}},
-        LineCase{"nothing said, nothing shown", "Player", "   ", false, {}},
-        LineCase{"a comment is shown as never read", "P", "gg // wp", false,
-                 {text("P: gg", kWhite), lost("// wp", kWhite)}},
-        LineCase{"the line is cut at 149 characters, codes included", "Player", "^1" + k140, false,
-                 // "Player^7: " is 10 characters and "^1" 2: 137 x are shown.
-                 {text("Player: ", kWhite), text(std::string(137, 'x'), kRed), lost("xxx", kRed)}},
-        LineCase{"a token cut in two shows its hash", "P", std::string(142, 'y') + " #h", false,
-                 {text("P: " + std::string(142, 'y') + " #", kWhite), lost("h", kWhite)}},
-        LineCase{"a code cut in two shows its caret", "P", std::string(143, 'y') + "^1z", false,
-                 {text("P: " + std::string(143, 'y') + "^", kWhite), lost("1z", kWhite)}}),
+        LineCase{"say without teams: a white name and colon, a green message", "Player", "hi", Form::ToAll,
+                 Side::NoTeams, {"Player: hi", "WWWWWWWWGG"}},
+        LineCase{"say on the red team colours the name", "Player", "hi", Form::ToAll, Side::RedTeam,
+                 {"Player: hi", "RRRRRRWWGG"}},
+        LineCase{"team chat brackets the name in the team's colour", "Ann", "gg", Form::ToTeam, Side::BlueTeam,
+                 {"(Ann): gg", "BBBBBWWGG"}},
+        LineCase{"team chat without teams is shown as say", "Ann", "gg", Form::ToTeam, Side::NoTeams,
+                 {"Ann: gg", "WWWWWGG"}},
+        LineCase{"without teams the name keeps its codes, and the message its own", "^4Big^1Boss", "^3go  go",
+                 Form::ToAll, Side::NoTeams, {"BigBoss: go go", "BBBRRRRWWYYYYY"}},
+        LineCase{"a team game drops every code of the name", "^4Big^1Boss", "^bhi", Form::ToTeam, Side::RedTeam,
+                 {"(BigBoss): hi", "RRRRRRRRRWWOO"}},
+        LineCase{"a caret pair survives a team game and the code after it counts", "^^4Ann", "hi", Form::ToAll,
+                 Side::RedTeam, {"^Ann: hi", "RBBBWWGG"}},
+        LineCase{"codes meaning black leave the name", "^0Dark^8Knight", "x", Form::ToAll, Side::NoTeams,
+                 {"DarkKnight: x", times(12, 'W') + "G"}},
+        LineCase{"a name of blanks is unnamed", "   ", "x", Form::ToAll, Side::NoTeams,
+                 {"UnnamedPlayer: x", times(15, 'W') + "G"}},
+        LineCase{"tokens stand for values in the message, never in the name", "#h", "#h", Form::ToAll,
+                 Side::NoTeams, {"#h: <health>", "WWWW" + times(8, 'G')}},
+        LineCase{"nothing said, nothing shown", "Player", "   ", Form::ToAll, Side::NoTeams, {"", ""}},
+        LineCase{"a comment is shown as never read", "P", "gg // wp", Form::ToAll, Side::NoTeams,
+                 {"P: gg// wp", "WWWGGwwwww"}},
+        // "^7Player^7: ^2" takes 14 of the 149 bytes.
+        LineCase{"the line is cut at 149 bytes, the prefix counted", "Player", k140, Form::ToAll, Side::NoTeams,
+                 {"Player: " + k140, times(8, 'W') + times(135, 'G') + times(5, 'g')}},
+        // "^1(Player^1)^7: ^2" takes 18.
+        LineCase{"the team prefix takes more of the line", "Player", k140, Form::ToTeam, Side::RedTeam,
+                 {"(Player): " + k140, times(8, 'R') + "WW" + times(131, 'G') + times(9, 'g')}},
+        LineCase{"the message's codes count too", "Player", "^1" + k140, Form::ToAll, Side::NoTeams,
+                 {"Player: " + k140, times(8, 'W') + times(133, 'R') + times(7, 'r')}},
+        LineCase{"a code cut in two shows its caret", "P", std::string(139, 'y') + "^1z", Form::ToAll,
+                 Side::NoTeams, {"P: " + std::string(139, 'y') + "^1z", "WWW" + times(140, 'G') + "gg"}},
+        LineCase{"a token cut in two shows its hash", "P", std::string(138, 'y') + " #h", Form::ToAll,
+                 Side::NoTeams, {"P: " + std::string(138, 'y') + " #h", "WWW" + times(140, 'G') + "g"}},
+        LineCase{"a radio call is a team line with its text as it is", "Ann", "Go! #h // ^1x", Form::Radio,
+                 Side::BlueTeam, {"(Ann): Go! #h // x", "BBBBBWW" + times(10, 'G') + "R"}},
+        LineCase{"a radio call is cut like a chat line", "Ann", k140, Form::Radio, Side::RedTeam,
+                 {"(Ann): " + k140, "RRRRRWW" + times(134, 'G') + times(6, 'g')}}),
     [](const testing::TestParamInfo<LineCase>& info) { return testName(info.param.name); });
-
-TEST(ChatLineLimit, IsCountedOverTheWholeLine)
-{
-    const std::vector<ChatRun> runs = core::chatLine("Player", std::string(200, 'x'), false);
-    std::size_t shown = 0;
-    for (const ChatRun& run : runs)
-        if (!run.lost)
-            shown += run.text.size();
-    // All but the hidden "^7" of the first 149 characters.
-    EXPECT_EQ(shown, core::kChatLineLimit - 2);
-    EXPECT_TRUE(runs.back().lost);
-}
 
 struct NameCase {
     const char* name;
     std::string message;
-    std::vector<ChatRun> runs;
+    bool teamGame;
+    Drawn shown;
 };
 
 void PrintTo(const NameCase& row, std::ostream* out) { *out << row.name; }
 
 class NewName : public testing::TestWithParam<NameCase> {};
 
-TEST_P(NewName, IsTheFirstWord)
+TEST_P(NewName, IsTheFirstWordAsTheServerCleansIt)
 {
-    EXPECT_EQ(core::newName(GetParam().message), GetParam().runs);
+    EXPECT_EQ(drawn(core::newName(GetParam().message, GetParam().teamGame)), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NewName,
-    testing::Values(NameCase{"one word", "Fred", {text("Fred", kWhite)}},
-                    NameCase{"the other words are dropped", "Big Boss", {text("Big", kWhite), lost(" Boss", kWhite)}},
-                    NameCase{"coloured by its codes", " ^1Big^7Boss  Man",
-                             {text("Big", kRed), text("Boss", kWhite), lost(" Man", kWhite)}},
-                    NameCase{"no word, no new name", "  ", {}}),
+    testing::Values(NameCase{"one word", "Fred", false, {"Fred", "WWWW"}},
+                    NameCase{"the other words are dropped", "Big Boss", false, {"Big Boss", "WWWwwwww"}},
+                    NameCase{"coloured by its codes without teams", " ^1Big^7Boss  Man", false,
+                             {"BigBoss Man", "RRRWWWWwwww"}},
+                    NameCase{"without its codes in a team game", " ^1Big^7Boss  Man", true,
+                             {"BigBoss Man", "WWWWWWWwwww"}},
+                    NameCase{"codes meaning black leave it", "^0Sha^8dow", false, {"Shadow", "WWWWWW"}},
+                    NameCase{"nothing left is unnamed", "^0", false, {"UnnamedPlayer", times(13, 'W')}},
+                    NameCase{"cut after 35 bytes", std::string(40, 'n'), false,
+                             {std::string(40, 'n'), times(35, 'W') + times(5, 'w')}},
+                    NameCase{"tokens are no values in a name", "#h", false, {"#h", "WW"}},
+                    NameCase{"no word, no new name", "  ", false, {"", ""}}),
     [](const testing::TestParamInfo<NameCase>& info) { return testName(info.param.name); });
 
 } // namespace

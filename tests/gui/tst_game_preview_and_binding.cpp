@@ -5,10 +5,12 @@
 
 #include "ui/mainwindow/game_chat_preview.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <memory>
 
@@ -30,6 +32,12 @@ QStringList described(const std::vector<GameChatPreview::Piece>& pieces)
     return out;
 }
 
+QString descriptionOf(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Description) : QString();
+}
+
 } // namespace
 
 class GamePreviewAndBindingTest : public QObject {
@@ -44,6 +52,8 @@ private slots:
     void previewStartsWithTheNameTheFirstTargetSets();
     void previewShowsWhereTheGameCutsTheLine();
     void previewPaintsTheColoursOnADarkLine();
+    void previewTellsScreenReadersTheWholeLine();
+    void teamChoiceIsKeptAndRecoloursTeamLines();
     void noteTellsWhatTheKeyAlreadyDoes_data();
     void noteTellsWhatTheKeyAlreadyDoes();
     void noteFollowsEachCreateBindAndShowsLongCommandsShortened();
@@ -56,6 +66,7 @@ private:
     quillet& main() { return program->mainWindowWithoutLoad(); }
     QLineEdit* message() { return ProgramFixture::control<QLineEdit>(main(), "Text3"); }
     GameChatPreview* preview() { return ProgramFixture::control<GameChatPreview>(main(), "GamePreview"); }
+    QToolButton* teamButton() { return ProgramFixture::control<QToolButton>(main(), "GamePreviewTeam"); }
     QLabel* note() { return ProgramFixture::control<QLabel>(main(), "CurrentBinding"); }
     void click(const char* name)
     {
@@ -98,24 +109,28 @@ void GamePreviewAndBindingTest::previewShowsTheMessageAsTheGameWill_data()
         << QStringList{"#ffffff Player: ", "#ff1a1a red ", "#a9c274 green ", "#ff8000 Orange ^", "#ffffff end"};
     QTest::newRow("codes from the palette")
         << QStringList{"Typ_say", "type:a", "Label2", "Label13", "type:b"} << QStringLiteral("a ^1 ^4b") << QString()
-        << QStringList{"#ffffff Player: a ", "#ff1a1a  ", "#4c4cff b"};
+        << QStringList{"#ffffff Player: ", "#a9c274 a ", "#ff1a1a  ", "#4c4cff b"};
     QTest::newRow("a token between colours, blanks collapsed")
         << QStringList{"Typ_say", "Label2", "Command2_2", "Label10", "type:x"} << QStringLiteral(" ^1 #h  ^ax")
         << QString()
         << QStringList{"#ffffff Player: ", "#ff1a1a  ", "#ff1a1a \u00abhealth\u00bb", "#ff1a1a  ", "#00ffff x"};
-    QTest::newRow("the team form") << QStringList{"Typ_sayteam", "type:gg"} << QStringLiteral("gg") << QString()
-                                   << QStringList{"#ffffff (Player): gg"};
+    QTest::newRow("the team form, in the red team") << QStringList{"Typ_sayteam", "type:gg"} << QStringLiteral("gg")
+                                                    << QString()
+                                                    << QStringList{"#ff1a1a (Player)", "#ffffff : ", "#a9c274 gg"};
     QTest::newRow("no kind yet: said to everyone") << QStringList{"type:gg"} << QStringLiteral("gg") << QString()
-                                                   << QStringList{"#ffffff Player: gg"};
+                                                   << QStringList{"#ffffff Player: ", "#a9c274 gg"};
     QTest::newRow("a comment cuts the message")
         << QStringList{"Typ_say", "type:gg   wp // later"} << QStringLiteral("gg   wp // later") << QString()
-        << QStringList{"#ffffff Player: gg wp", "#ffffff // later (lost)"};
+        << QStringList{"#ffffff Player: ", "#a9c274 gg wp", "#ffffff // later (lost)"};
     QTest::newRow("only a comment: nothing said")
         << QStringList{"Typ_say", "type://x"} << QStringLiteral("//x") << QStringLiteral("The game says nothing ")
         << QStringList{"#ffffff //x (lost)"};
-    QTest::newRow("Name takes the first word") << QStringList{"Typ_name", "type:^1Big Boss"}
-                                               << QStringLiteral("^1Big Boss") << QStringLiteral("New name: ")
-                                               << QStringList{"#ff1a1a Big", "#ff1a1a  Boss (lost)"};
+    QTest::newRow("Name takes the first word, without its codes in team games")
+        << QStringList{"Typ_name", "type:^1Big Boss"} << QStringLiteral("^1Big Boss") << QStringLiteral("New name: ")
+        << QStringList{"#ff1a1a Big", "#ff1a1a  Boss (lost)", "#aaaaaa , in team games: ", "#ffffff Big"};
+    QTest::newRow("Name as the server cleans it") << QStringList{"Typ_name", "type:^0"} << QStringLiteral("^0")
+                                                  << QStringLiteral("New name: ")
+                                                  << QStringList{"#ffffff UnnamedPlayer"};
     QTest::newRow("Name without a word") << QStringList{"Typ_name", "type:  "} << QStringLiteral("  ")
                                          << QStringLiteral("The name stays as it is") << QStringList{};
 }
@@ -149,12 +164,13 @@ void GamePreviewAndBindingTest::previewStartsWithTheNameTheFirstTargetSets()
     program->targets.addrs = QFile::encodeName(first).toStdString();
     click("Typ_sayteam");
     QTest::keyClicks(message(), QStringLiteral("hi"));
-    QCOMPARE(described(preview()->pieces()), QStringList({"#ffffff (", "#4c4cff Big", "#ffffff Boss): hi"}));
+    // A team game drops the name's colour codes.
+    QCOMPARE(described(preview()->pieces()), QStringList({"#ff1a1a (BigBoss)", "#ffffff : ", "#a9c274 hi"}));
 
     // The game rewrote the file: the next change of the message shows the new name.
     program->writeFile(first, "seta name Ann\r\n");
     click("Typ_say");
-    QCOMPARE(described(preview()->pieces()), QStringList({"#ffffff Ann: hi"}));
+    QCOMPARE(described(preview()->pieces()), QStringList({"#ffffff Ann: ", "#a9c274 hi"}));
 }
 
 void GamePreviewAndBindingTest::previewShowsWhereTheGameCutsTheLine()
@@ -164,10 +180,10 @@ void GamePreviewAndBindingTest::previewShowsWhereTheGameCutsTheLine()
     program->targets.addrs = QFile::encodeName(first).toStdString();
     click("Typ_say");
     message()->setText(QString(132, QLatin1Char('w')));
-    // The name with its code and "^7: " take 26 of the 149 characters.
+    // "^7^1TheLongestNameInTown^7: ^2" takes 30 of the 149 bytes.
     QCOMPARE(described(preview()->pieces()),
-             QStringList({"#ff1a1a TheLongestNameInTown", "#ffffff : " + QString(123, QLatin1Char('w')),
-                          "#ffffff " + QString(9, QLatin1Char('w')) + " (lost)"}));
+             QStringList({"#ff1a1a TheLongestNameInTown", "#ffffff : ", "#a9c274 " + QString(119, QLatin1Char('w')),
+                          "#a9c274 " + QString(13, QLatin1Char('w')) + " (lost)"}));
 }
 
 void GamePreviewAndBindingTest::previewPaintsTheColoursOnADarkLine()
@@ -194,6 +210,74 @@ void GamePreviewAndBindingTest::previewPaintsTheColoursOnADarkLine()
     for (int y = 0; y < longPicture.height(); ++y)
         redAtTheEnd |= longPicture.pixelColor(longPicture.width() - 8, y) == QColor(255, 26, 26);
     QVERIFY(redAtTheEnd);
+}
+
+void GamePreviewAndBindingTest::previewTellsScreenReadersTheWholeLine()
+{
+    QCOMPARE(descriptionOf(preview()), QString());
+    click("Typ_say");
+    QTest::keyClicks(message(), QStringLiteral("^1gg   #h"));
+    QCOMPARE(descriptionOf(preview()), QStringLiteral("Player: gg \u00abhealth\u00bb"));
+    QTest::keyClicks(message(), QStringLiteral(" // wp"));
+    QCOMPARE(descriptionOf(preview()), QStringLiteral("Player: gg \u00abhealth\u00bb (the game drops: // wp)"));
+    click("Typ_name");
+    QCOMPARE(descriptionOf(preview()), QStringLiteral("New name: gg, in team games: gg (the game drops:  #h// wp)"));
+    message()->setText(QStringLiteral("//"));
+    QCOMPARE(descriptionOf(preview()), QStringLiteral("The name stays as it is (the game drops: //)"));
+    message()->clear();
+    QCOMPARE(descriptionOf(preview()), QString());
+}
+
+void GamePreviewAndBindingTest::teamChoiceIsKeptAndRecoloursTeamLines()
+{
+    // Said to everyone: shown as in a game without teams, with no team to pick.
+    click("Typ_say");
+    QTest::keyClicks(message(), QStringLiteral("gg"));
+    QVERIFY(!teamButton()->isVisible());
+
+    click("Typ_sayteam");
+    QVERIFY(teamButton()->isVisible());
+    QCOMPARE(teamButton()->accessibleName(), QStringLiteral("Team in the preview: red"));
+    QCOMPARE(preview()->team(), core::Side::RedTeam);
+    QCOMPARE(described(preview()->pieces()).first(), QStringLiteral("#ff1a1a (Player)"));
+    QVERIFY(!teamButton()->geometry().intersects(QRect(0, 0, 1, preview()->height())));
+
+    // The keyboard reaches the button and switches the team, in every preview
+    // of the window.
+    auto* otherPreview = new GameChatPreview(ProgramFixture::control(main(), "Frame6"));
+    otherPreview->showRadioCall("Ann", {"Roger"});
+    main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    teamButton()->setFocus(Qt::TabFocusReason);
+    QVERIFY(teamButton()->hasFocus());
+    QTest::keyClick(teamButton(), Qt::Key_Space);
+    QCOMPARE(preview()->team(), core::Side::BlueTeam);
+    QCOMPARE(teamButton()->accessibleName(), QStringLiteral("Team in the preview: blue"));
+    QCOMPARE(described(preview()->pieces()),
+             QStringList({"#4c4cff (Player)", "#ffffff : ", "#a9c274 gg"}));
+    QCOMPARE(descriptionOf(preview()), QStringLiteral("(Player): gg"));
+    QCOMPARE(otherPreview->team(), core::Side::BlueTeam);
+    QCOMPARE(described(otherPreview->pieces()).first(), QStringLiteral("#4c4cff (Ann)"));
+    delete otherPreview;
+
+    // Kept through other kinds and messages.
+    click("Typ_say");
+    QCOMPARE(described(preview()->pieces()).first(), QStringLiteral("#ffffff Player: "));
+    click("Typ_sayteam");
+    QTest::keyClicks(message(), QStringLiteral("!"));
+    QCOMPARE(described(preview()->pieces()).first(), QStringLiteral("#4c4cff (Player)"));
+
+    // A radio call is a team line in the same team, the text as the voice file gives it.
+    preview()->showRadioCall("^3Ann", {"Affirmative! #h", "Roger"});
+    QVERIFY(teamButton()->isVisible());
+    QCOMPARE(preview()->lead(), QString());
+    QCOMPARE(described(preview()->pieces()),
+             QStringList({"#4c4cff (Ann)", "#ffffff : ", "#a9c274 Affirmative! #h", "#aaaaaa  or 1 more"}));
+    teamButton()->click();
+    QCOMPARE(described(preview()->pieces()).first(), QStringLiteral("#ff1a1a (Ann)"));
+    preview()->showRadioCall("Ann", {});
+    QCOMPARE(preview()->lead(), QStringLiteral("The game says nothing "));
+    QVERIFY(preview()->pieces().empty());
 }
 
 void GamePreviewAndBindingTest::createBindFor(const char* keyOption)

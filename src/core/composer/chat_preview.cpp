@@ -1,9 +1,12 @@
 #include "core/composer/chat_preview.h"
 
+#include "core/composer/clean_name.h"
 #include "core/console/console_text.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace core {
 namespace {
@@ -44,6 +47,59 @@ void addUnread(std::vector<ChatRun>& runs, std::string_view unread)
         addCharacter(runs, character, kChatTextColour, true);
 }
 
+// Game text as addGameText draws it; chat tokens stand for live values only
+// where `tokens` is set: in what the player says, never in a name or a
+// radio call's text.
+void addText(std::vector<ChatRun>& runs, std::string_view text, Rgb& colour, bool lost, bool tokens)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        const bool hasNext = at + 1 < text.size() && text[at + 1] != '\0';
+        if (character == kCodeMark && hasNext && text[at + 1] != kCodeMark) {
+            colour = colourOfCode(text[++at]);
+            continue;
+        }
+        if (tokens && character == kTokenMark && hasNext) {
+            if (const auto name = tokenName(text[at + 1])) {
+                runs.push_back({std::string(*name), colour, true, lost});
+                ++at;
+                continue;
+            }
+        }
+        addCharacter(runs, character, colour, lost);
+    }
+}
+
+// The server's prefix for a line from the player named by `nameSetting`.
+std::string chatPrefix(std::string_view nameSetting, bool teamChat, Side side)
+{
+    const bool teamGame = side != Side::NoTeams;
+    const std::string name = cleanName(nameSetting, teamGame).name;
+    const std::string colour = side == Side::RedTeam ? "^1" : side == Side::BlueTeam ? "^4" : "^7";
+    if (teamChat && teamGame)
+        return colour + "(" + name + colour + ")^7: ^2";
+    return colour + name + "^7: ^2";
+}
+
+// The line a player's game shows for `prefix` followed by `text`. The server
+// keeps kMaxSayText - 1 characters of the text, and the game the first
+// kMaxSayText - 1 bytes of the whole line; the prefix is never empty, so the
+// game's cut always comes first.
+std::vector<ChatRun> receivedLine(const std::string& prefix, std::string_view text, bool tokens)
+{
+    constexpr std::size_t kKept = kMaxSayText - 1;
+    std::vector<ChatRun> runs;
+    Rgb colour = kChatTextColour;
+    std::size_t room = kKept;
+    for (const auto& [part, partTokens] : {std::pair<std::string_view, bool>{prefix, false}, {text, tokens}}) {
+        const std::size_t shown = std::min(room, part.size());
+        addText(runs, part.substr(0, shown), colour, false, partTokens);
+        addText(runs, part.substr(shown), colour, true, partTokens);
+        room -= shown;
+    }
+    return runs;
+}
+
 } // namespace
 
 Rgb colourOfCode(char character)
@@ -61,22 +117,7 @@ Rgb colourOfCode(char character)
 
 void addGameText(std::vector<ChatRun>& runs, std::string_view text, Rgb& colour, bool lost)
 {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char character = text[at];
-        const bool hasNext = at + 1 < text.size() && text[at + 1] != '\0';
-        if (character == kCodeMark && hasNext && text[at + 1] != kCodeMark) {
-            colour = colourOfCode(text[++at]);
-            continue;
-        }
-        if (character == kTokenMark && hasNext) {
-            if (const auto name = tokenName(text[at + 1])) {
-                runs.push_back({std::string(*name), colour, true, lost});
-                ++at;
-                continue;
-            }
-        }
-        addCharacter(runs, character, colour, lost);
-    }
+    addText(runs, text, colour, lost, true);
 }
 
 SaidMessage saidMessage(std::string_view message)
@@ -101,33 +142,36 @@ SaidMessage saidMessage(std::string_view message)
     return said;
 }
 
-std::vector<ChatRun> chatLine(std::string_view playerName, std::string_view message, bool team)
+std::vector<ChatRun> chatLine(std::string_view nameSetting, std::string_view message, bool teamChat, Side side)
 {
     const SaidMessage said = saidMessage(message);
     std::vector<ChatRun> runs;
-    if (!said.said.empty()) {
-        const std::string name(playerName);
-        const std::string line = (team ? "(" + name + ")" : name) + "^7: " + said.said;
-        const std::string_view whole(line);
-        Rgb colour = kChatTextColour;
-        addGameText(runs, whole.substr(0, kChatLineLimit), colour);
-        if (whole.size() > kChatLineLimit)
-            addGameText(runs, whole.substr(kChatLineLimit), colour, true);
-    }
+    if (!said.said.empty())
+        runs = receivedLine(chatPrefix(nameSetting, teamChat, side), said.said, true);
     addUnread(runs, said.unread);
     return runs;
 }
 
-std::vector<ChatRun> newName(std::string_view message)
+std::vector<ChatRun> radioLine(std::string_view nameSetting, std::string_view text, Side side)
+{
+    return receivedLine(chatPrefix(nameSetting, true, side), text, false);
+}
+
+std::vector<ChatRun> newName(std::string_view message, bool teamGame)
 {
     const SaidMessage said = saidMessage(message);
     const std::string_view spoken(said.said);
     const std::size_t firstEnd = std::min(spoken.find(' '), spoken.size());
+    const std::string_view first = spoken.substr(0, firstEnd);
 
     std::vector<ChatRun> runs;
     Rgb colour = kChatTextColour;
-    addGameText(runs, spoken.substr(0, firstEnd), colour);
-    addGameText(runs, spoken.substr(firstEnd), colour, true);
+    if (!first.empty()) {
+        const CleanName clean = cleanName(first, teamGame);
+        addText(runs, clean.name, colour, false, false);
+        addText(runs, first.substr(clean.read), colour, true, false);
+    }
+    addText(runs, spoken.substr(firstEnd), colour, true, false);
     addUnread(runs, said.unread);
     return runs;
 }

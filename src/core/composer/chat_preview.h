@@ -38,9 +38,19 @@ inline constexpr std::array<Rgb, 8> kGameColours{{
 // Chat text before any colour code.
 inline constexpr Rgb kChatTextColour{255, 255, 255};
 
-// The game shows at most this many characters of a chat line, the name and
-// the colour codes included.
-inline constexpr std::size_t kChatLineLimit = 149;
+// The game's chat buffers hold MAX_SAY_TEXT bytes, the NUL included: the
+// server keeps the first MAX_SAY_TEXT - 1 characters of a message, and each
+// player's game the first MAX_SAY_TEXT - 1 bytes of the whole line it
+// receives, the name and the colour codes included.
+inline constexpr std::size_t kMaxSayText = 150;
+
+// Where the player is when the line is said: in a game without teams, or in
+// one of a team game's two teams, which colours the name.
+enum class Side {
+    NoTeams,
+    RedTeam,
+    BlueTeam,
+};
 
 // The name the preview uses while the configuration sets none.
 inline constexpr std::string_view kDefaultPlayerName = "Player";
@@ -68,14 +78,25 @@ struct SaidMessage {
 };
 SaidMessage saidMessage(std::string_view message);
 
-// The chat line the game shows when `playerName` says `message`:
-// "NAME^7: MESSAGE", or "(NAME)^7: MESSAGE" for the team, cut at
-// kChatLineLimit characters. What is cut, and what the game never reads,
-// follow as lost runs. Nothing when the game says nothing.
-std::vector<ChatRun> chatLine(std::string_view playerName, std::string_view message, bool team);
+// The chat line every player sees when the player whose `name` setting is
+// `nameSetting` says `message`, to everyone or (`teamChat`) to the team, on
+// `side`: the server's prefix, C NAME "^7: ^2" to everyone or
+// C "(" NAME C ")^7: ^2" to the team, where C is the team's colour code (^1
+// red, ^4 blue, ^7 without teams) and NAME the name as cleanName makes it;
+// then the message, so it starts green. A game without teams shows team chat
+// as chat to everyone. What the game cuts, and what it never reads, follow as
+// lost runs. Nothing when the game says nothing.
+std::vector<ChatRun> chatLine(std::string_view nameSetting, std::string_view message, bool teamChat, Side side);
 
-// The name a Name bind with `message` gives the player: its first word. The
-// other words, and what the game never reads, follow as lost runs.
-std::vector<ChatRun> newName(std::string_view message);
+// The line the team sees for a radio call whose text is `text` (the voice
+// file's text, as it is: the console never reads it), made like a team chat
+// line on `side`.
+std::vector<ChatRun> radioLine(std::string_view nameSetting, std::string_view text, Side side);
+
+// The name a Name bind with `message` gives the player: its first word, as
+// the server cleans it in a game with or without teams. What the server cuts
+// off the name, the other words, and what the game never reads follow as
+// lost runs.
+std::vector<ChatRun> newName(std::string_view message, bool teamGame);
 
 } // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/composer/chat_preview.h"
 #include "core/composer/vocabulary.h"
 
 #include <QColor>
@@ -9,13 +10,20 @@
 #include <string>
 #include <vector>
 
+class QToolButton;
+
 // One line that shows what the game will show for the message: for a chat
-// kind the chat line, the player's name first, coloured by the colour codes,
-// with the live values of chat tokens as named placeholders; for Name the
-// name the player takes. What the game cuts off or never reads is struck
-// through and dimmed. It stands on a dark background like the chat's; a line
-// longer than the widget keeps its end in view, where the player is adding
-// to it.
+// kind the chat line as every player sees it, the player's name first as the
+// server cleans it, coloured by the colour codes, with the live values of
+// chat tokens as named placeholders; for Name the name the player takes; for
+// a radio call the line the team sees. Say is shown as in a game without
+// teams; team lines as in a team game, in the team a small button at the
+// line's right end picks (red or blue, for every preview of the window, kept
+// while the window lives). What
+// the game cuts off or never reads is struck through and dimmed. It stands on
+// a dark background like the chat's; a line longer than the widget keeps its
+// end in view, where the player is adding to it. A screen reader reads the
+// whole line as the widget's description.
 class GameChatPreview : public QWidget {
     Q_OBJECT
 
@@ -25,6 +33,7 @@ public:
         QColor colour;
         bool placeholder = false;
         bool lost = false;
+        bool ours = false; // words of this program between the game's pieces
     };
 
     explicit GameChatPreview(QWidget* parent = nullptr);
@@ -34,17 +43,47 @@ public:
     const QString& lead() const { return lead_; }
     const std::vector<Piece>& pieces() const { return pieces_; }
 
+    // The team team lines are shown in: red or blue.
+    core::Side team() const { return team_; }
+
     // Shows what `message` becomes for a bind whose tail is `tail`, said by
-    // a player named `playerName` (the game's bytes).
+    // a player whose name setting is `playerName` (the game's bytes).
     void showMessage(core::Tail tail, const std::string& playerName, const QString& message);
+
+    // Shows the line the team sees when a player whose name setting is
+    // `playerName` makes a radio call with `texts` (the voice file's texts,
+    // the game's bytes; the game picks one each time): the first text, and
+    // how many others there are. No texts: the game says nothing.
+    void showRadioCall(const std::string& playerName, const std::vector<std::string>& texts);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What was last asked for, drawn again when the team changes.
+    struct Shown {
+        bool radio = false;
+        core::Tail tail = core::Tail::Chat;
+        std::string playerName;
+        QString message;
+        std::vector<std::string> texts;
+    };
+
+    void build();
+    void buildMessage();
+    void buildRadioCall();
+    void addRuns(const std::vector<core::ChatRun>& runs);
+    void switchTeam();
+    void showTeam();
+    void placeTeamButton();
+    int lineWidth() const;
     QFont fontOf(const Piece& piece) const;
     int widthOf(const Piece& piece) const;
 
+    Shown shown_;
+    core::Side team_ = core::Side::RedTeam;
+    QToolButton* teamButton_;
     QString lead_;
     std::vector<Piece> pieces_;
 };
