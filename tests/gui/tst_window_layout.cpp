@@ -330,8 +330,8 @@ void WindowLayoutTest::tabOrder_data()
                                          // The colour labels take the focus for the keyboard, after all the rest.
                                          "Label2", "Label3", "Label4", "Label5", "Label7", "Label8", "Label10",
                                          "Label12", "Label13", "Label14", "Label15",
-                                         // The game preview's team button, shown only for team lines.
-                                         "GamePreviewTeam"};
+                                         // The previews' team buttons, shown only for team lines.
+                                         "RadioPreviewTeam", "GamePreviewTeam"};
     QTest::newRow("setup") << QByteArray("Newusr")
                            << QStringList{"Text1", "Command1", "Command2", "Text2", "Command3", "Text3",
                                           "Command4", "Text4", "Command5", "Text5", "Command6", "Text6",

@@ -41,7 +41,7 @@ QString plainToolTip(const QStringList& sentences)
 } // namespace
 
 void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::string& firstTarget,
-                        const std::string& typedKey)
+                        const std::string& typedKey, const QStringList& moreWarnings)
 {
     const core::KeyNote found = core::keyNoteForFile(bindLine, firstTarget);
     QStringList notes;
@@ -49,7 +49,7 @@ void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::st
         notes << QCoreApplication::translate("CurrentBinding",
                                              "%1 is written as %2: the game sends letters in lower case.")
                      .arg(platform::fromGameText(typedKey), platform::fromGameText(found.key));
-    const QStringList warnings = warningsOf(found, firstTarget);
+    const QStringList warnings = warningsOf(found, firstTarget) + moreWarnings;
     const QFontMetrics metrics = note.fontMetrics();
     const int width = note.contentsRect().width();
 
@@ -80,4 +80,12 @@ void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::st
     const int room = width - metrics.horizontalAdvance(sentence.arg(keyName, QString()));
     const QString shortened = sentence.arg(keyName, metrics.elidedText(command, Qt::ElideRight, qMax(0, room)));
     note.setText(metrics.elidedText(shortened, Qt::ElideMiddle, width));
+}
+
+void showNote(QLabel& note, const QString& text, bool warning)
+{
+    paintNote(note, warning);
+    note.setToolTip(plainToolTip({text}));
+    note.setAccessibleDescription(text);
+    note.setText(note.fontMetrics().elidedText(text, Qt::ElideRight, note.contentsRect().width()));
 }

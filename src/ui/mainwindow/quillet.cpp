@@ -12,6 +12,7 @@
 #include "ui/mainwindow/game_input.h"
 #include "ui/mainwindow/help_icons.h"
 #include "ui/mainwindow/menu_bar_keys.h"
+#include "ui/mainwindow/radio_calls_reader.h"
 #include "ui/mainwindow/refusal_note.h"
 #include "ui/widgets/single_line_validator.h"
 #include "ui/services/services.h"
@@ -33,6 +34,12 @@ namespace {
 constexpr int kStartupDelayMs = 1000;
 constexpr QSize kClientArea{642, 564};
 const QColor kNoteColour{255, 255, 128};
+
+// The id `vsay_team` sends for a row of the sound table: its token without the leading space.
+std::string_view soundId(std::size_t row)
+{
+    return core::kSoundTable[row].substr(1);
+}
 
 std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options)
 {
@@ -82,6 +89,8 @@ quillet::quillet(const core::TargetList& targets)
 
     connect(ui->Typ_vsayteam, &QRadioButton::toggled, this, &quillet::showGroupOfKind);
     showGroupOfKind();
+    for (QRadioButton* sound : soundOptions_)
+        connect(sound, &QRadioButton::toggled, this, &quillet::showRadioCallChoice);
     connect(ui->Command1, &QPushButton::clicked, this, &quillet::createBind);
     // A typed key goes to the bind: never to a key ticked before.
     connect(ui->Text1, &QLineEdit::textEdited, ui->Option17, [this](const QString& text) {
@@ -160,6 +169,9 @@ void quillet::showGroupOfKind()
     ui->Frame2->setVisible(sound);
     ui->Frame6->setVisible(!sound);
     ui->MessageNote->setVisible(!sound);
+    // Off the start-up path: only a player who makes radio binds waits for the archives.
+    if (sound)
+        readRadioCalls();
 }
 
 void quillet::showGamePreview()
@@ -167,9 +179,76 @@ void quillet::showGamePreview()
     // With no kind selected the message is previewed as said to everyone.
     const std::optional<std::size_t> kind = selectedRow(kindOptions_);
     const core::Tail tail = kind ? core::kKindTable[*kind].tail : core::Tail::Chat;
+    ui->GamePreview->showMessage(tail, playerName(), ui->Text3->text());
+}
+
+std::string quillet::playerName()
+{
     const std::optional<std::string> name = playerNames_.nameIn(targets_.addrs);
-    ui->GamePreview->showMessage(tail, name && !name->empty() ? *name : std::string(core::kDefaultPlayerName),
-                                 ui->Text3->text());
+    return name && !name->empty() ? *name : std::string(core::kDefaultPlayerName);
+}
+
+void quillet::readRadioCalls()
+{
+    if (!radioCalls_) {
+        radioCalls_ = new RadioCallsReader(this);
+        connect(radioCalls_, &RadioCallsReader::read, this, &quillet::showRadioCalls);
+    }
+    radioCalls_->readFor(targets_.addrs);
+}
+
+void quillet::showRadioCalls()
+{
+    const core::RadioCallsRead& read = *radioCalls_->calls();
+    for (std::size_t row = 0; row < soundOptions_.size(); ++row) {
+        const QString id = QString::fromLatin1(soundId(row));
+        QString told;
+        if (const std::vector<std::string>* texts = read.problem ? nullptr : read.calls.textsOf(soundId(row))) {
+            QStringList seen;
+            for (const std::string& text : *texts)
+                seen << QStringLiteral("\"%1\"").arg(platform::fromGameText(text));
+            told = tr("Your team sees %1").arg(seen.join(tr(" or ")));
+        } else if (!read.problem) {
+            told = tr("Your game has no radio call %1: this bind would do nothing").arg(id);
+        }
+        soundOptions_[row]->setToolTip(told);
+        soundOptions_[row]->setAccessibleDescription(told);
+    }
+    if (read.problem && !radioProblemTold_) {
+        // Once: radio binds are still made, only without the game's texts.
+        radioProblemTold_ = true;
+        showNote(*ui->CurrentBinding, player::radioCallsNotReadMessage(*read.problem), false);
+    }
+    showRadioCallChoice();
+}
+
+void quillet::showRadioCallChoice()
+{
+    if (const std::optional<std::vector<std::string>> texts = chosenCallTexts())
+        ui->RadioPreview->showRadioCall(playerName(), *texts);
+    else
+        ui->RadioPreview->showMessage(core::Tail::Sound, playerName(), QString());
+    const QStringList warnings = radioWarnings();
+    if (!warnings.isEmpty())
+        showNote(*ui->CurrentBinding, warnings.join(QLatin1Char(' ')), true);
+}
+
+std::optional<std::vector<std::string>> quillet::chosenCallTexts() const
+{
+    const std::optional<std::size_t> sound = selectedRow(soundOptions_);
+    if (!sound || !radioCalls_ || !radioCalls_->calls() || radioCalls_->calls()->problem)
+        return std::nullopt;
+    const std::vector<std::string>* texts = radioCalls_->calls()->calls.textsOf(soundId(*sound));
+    return texts ? *texts : std::vector<std::string>();
+}
+
+QStringList quillet::radioWarnings() const
+{
+    const std::optional<std::vector<std::string>> texts = chosenCallTexts();
+    if (!ui->Typ_vsayteam->isChecked() || !texts || !texts->empty())
+        return {};
+    return {tr("your game has no radio call %1: this bind would do nothing")
+                .arg(QString::fromLatin1(soundId(*selectedRow(soundOptions_))))};
 }
 
 std::optional<core::Selection> quillet::currentSelection()
@@ -207,9 +286,11 @@ void quillet::createBind()
     const std::string line = composer_.compose(*selection);
     ui->Text2->setText(platform::fromGameText(line));
     const bool typedKey = core::kKeyTable[*selection->key].fromText1;
-    showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs, typedKey ? selection->keyText : std::string());
+    const QStringList warnings = radioWarnings();
+    showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs, typedKey ? selection->keyText : std::string(),
+                       warnings);
 
-    if (player::ask(this, appendQuestion(*desktop::services().processes, {})))
+    if (player::ask(this, appendQuestion(*desktop::services().processes, warnings)))
         appendToTargets(line);
 }
 

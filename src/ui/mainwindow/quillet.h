@@ -5,14 +5,17 @@
 #include "core/settings/target_list.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLineEdit;
 class QRadioButton;
+class RadioCallsReader;
 class QTimer;
 
 namespace Ui {
@@ -55,6 +58,15 @@ private:
     void decorateMessages();
     void showGroupOfKind();
     void showGamePreview();
+    std::string playerName();
+    void readRadioCalls();
+    void showRadioCalls();
+    void showRadioCallChoice();
+    // The texts of the chosen sound's call in the player's game: nothing
+    // while no sound is chosen or the calls are unread or unreadable; none
+    // when the game has no such call.
+    std::optional<std::vector<std::string>> chosenCallTexts() const;
+    QStringList radioWarnings() const;
     std::optional<core::Selection> currentSelection();
     void createBind();
     void focusAreaToMend(core::BindGap gap);
@@ -70,5 +82,7 @@ private:
     std::vector<QRadioButton*> soundOptions_;
     core::BindComposer composer_;
     core::PlayerNameReader playerNames_;
+    RadioCallsReader* radioCalls_ = nullptr; // made when VSay_Team is first chosen
+    bool radioProblemTold_ = false;
     bool left_ = false;
 };

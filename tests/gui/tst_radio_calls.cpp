@@ -1,0 +1,164 @@
+// The player's own radio calls in the main window: read from a made-up
+// game's archive when VSay_Team is first chosen, shown on the sound options
+// and in the radio preview, and warned of when the game has no such call.
+#include "fake_services.h"
+#include "program_fixture.h"
+
+#include "ui/mainwindow/game_chat_preview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <zip.h>
+
+#include <memory>
+
+using Answer = desktop::MessageBoxes::Answer;
+
+namespace {
+
+// A male voice that knows "affirmative", twice over, and not "waitting_orders".
+const QByteArray kMaleVoice = "male\n"
+                              "// the game's own calls\n"
+                              "affirmative { \"sound/radio/male/affirm.mp3\" \"Affirmative!\"\n"
+                              "              \"sound/radio/male/roger.mp3\" \"Roger that!\" }\n"
+                              "negative { \"sound/radio/male/neg.mp3\" \"Negative!\" }\n";
+
+void writeArchive(const QString& path, const char* entry, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    QVERIFY(archive);
+    zip_source_t* source = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
+    QVERIFY(zip_file_add(archive, entry, source, ZIP_FL_ENC_RAW) >= 0);
+    QCOMPARE(zip_close(archive), 0);
+}
+
+QString joined(const std::vector<GameChatPreview::Piece>& pieces)
+{
+    QString text;
+    for (const GameChatPreview::Piece& piece : pieces)
+        text += piece.text;
+    return text;
+}
+
+} // namespace
+
+class RadioCallsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void optionsAndPreviewShowWhatTheTeamSees();
+    void aCallTheGameLacksIsWarnedOfWithoutBlocking();
+    void aGameWithoutArchivesIsToldOnceAndWarnsOfNothing();
+
+private:
+    quillet& main() { return program->mainWindowWithoutLoad(); }
+    QRadioButton* option(const char* name) { return ProgramFixture::control<QRadioButton>(main(), name); }
+    QLabel* note() { return ProgramFixture::control<QLabel>(main(), "CurrentBinding"); }
+    GameChatPreview* radioPreview() { return ProgramFixture::control<GameChatPreview>(main(), "RadioPreview"); }
+    void click(const char* name)
+    {
+        QWidget* control = ProgramFixture::control(main(), name);
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+    }
+    // A made-up game whose first target is GAME/base/mp/sof2mp.cfg.
+    QString firstTarget() { return program->path(QStringLiteral("SOF2/base/mp/sof2mp.cfg")); }
+    void chooseRadioBinds();
+
+    std::unique_ptr<ProgramFixture> program;
+    std::unique_ptr<FakeServices> fakes;
+};
+
+void RadioCallsTest::init()
+{
+    program = std::make_unique<ProgramFixture>();
+    fakes = std::make_unique<FakeServices>();
+    program->writeFile(firstTarget(), "seta name \"Player\"\r\n");
+    program->targets.addrs = QFile::encodeName(firstTarget()).toStdString();
+    main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main()));
+}
+
+void RadioCallsTest::cleanup()
+{
+    program.reset();
+    fakes.reset();
+}
+
+void RadioCallsTest::chooseRadioBinds()
+{
+    click("Typ_vsayteam");
+    click("Option28");
+    // Read on a thread of its own: the options learn their texts when it ends.
+    QTRY_VERIFY(!option("Option5")->toolTip().isEmpty() || note()->text().contains(QStringLiteral("radio calls")));
+}
+
+void RadioCallsTest::optionsAndPreviewShowWhatTheTeamSees()
+{
+    writeArchive(program->path(QStringLiteral("SOF2/base/pak0.pk3")), "scripts/male1.voice", kMaleVoice);
+    chooseRadioBinds();
+
+    QCOMPARE(option("Option5")->toolTip(), QStringLiteral("Your team sees \"Affirmative!\" or \"Roger that!\""));
+    QCOMPARE(option("Option5")->accessibleDescription(), option("Option5")->toolTip());
+    QCOMPARE(option("Option18")->toolTip(), QStringLiteral("Your team sees \"Negative!\""));
+
+    click("Option5");
+    const QString line = joined(radioPreview()->pieces());
+    QVERIFY2(line.startsWith(QStringLiteral("(Player)")) && line.contains(QStringLiteral(": Affirmative!")),
+             qPrintable(line));
+    QVERIFY2(!note()->text().contains(QStringLiteral("no radio call")), qPrintable(note()->text()));
+
+    fakes->messages.answer(Answer::Yes);
+    click("Command1");
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
+    QVERIFY(ProgramFixture::contentOf(firstTarget()).endsWith("bind Home VSay_Team Affirmative\r\n"));
+}
+
+void RadioCallsTest::aCallTheGameLacksIsWarnedOfWithoutBlocking()
+{
+    writeArchive(program->path(QStringLiteral("SOF2/base/pak0.pk3")), "scripts/male1.voice", kMaleVoice);
+    chooseRadioBinds();
+    const QString warning = QStringLiteral("your game has no radio call Waitting_Orders: this bind would do nothing");
+
+    click("Option22");
+    QVERIFY2(option("Option22")->toolTip().contains(QStringLiteral("no radio call Waitting_Orders")),
+             qPrintable(option("Option22")->toolTip()));
+    QCOMPARE(note()->accessibleDescription(), warning);
+    QCOMPARE(note()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+
+    fakes->messages.answer(Answer::Yes);
+    click("Command1");
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\n") + warning);
+    QVERIFY(note()->accessibleDescription().contains(warning));
+    QVERIFY(ProgramFixture::contentOf(firstTarget()).endsWith("bind Home VSay_Team Waitting_Orders\r\n"));
+}
+
+void RadioCallsTest::aGameWithoutArchivesIsToldOnceAndWarnsOfNothing()
+{
+    chooseRadioBinds();
+    QVERIFY2(note()->accessibleDescription().startsWith(QStringLiteral("Quillet could not read your game's radio calls: ")),
+             qPrintable(note()->accessibleDescription()));
+    QVERIFY(option("Option22")->toolTip().isEmpty());
+
+    click("Option22");
+    fakes->messages.answer(Answer::No);
+    click("Command1");
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
+
+    // Choosing VSay_Team again tells nothing more.
+    click("Typ_say");
+    click("Typ_vsayteam");
+    QVERIFY(!note()->accessibleDescription().contains(QStringLiteral("radio calls")));
+}
+
+QTEST_MAIN(RadioCallsTest)
+#include "tst_radio_calls.moc"
