@@ -171,6 +171,16 @@ void GamePreviewAndBindingTest::previewStartsWithTheNameTheFirstTargetSets()
     program->writeFile(first, "seta name Ann\r\n");
     click("Typ_say");
     QCOMPARE(described(preview()->pieces()), QStringList({"#ffffff Ann: ", "#a9c274 hi"}));
+
+    // A name set empty is cleaned as the server cleans it; no name at all is ours.
+    program->writeFile(first, "seta name \"\"\r\n");
+    click("Typ_name");
+    click("Typ_say");
+    QCOMPARE(described(preview()->pieces()), QStringList({"#ffffff UnnamedPlayer: ", "#a9c274 hi"}));
+    program->writeFile(first, "bind F1 \"say Ann\"\r\n");
+    click("Typ_name");
+    click("Typ_say");
+    QCOMPARE(described(preview()->pieces()), QStringList({"#ffffff Player: ", "#a9c274 hi"}));
 }
 
 void GamePreviewAndBindingTest::previewShowsWhereTheGameCutsTheLine()

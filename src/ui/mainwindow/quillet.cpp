@@ -52,10 +52,8 @@ std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options
 } // namespace
 
 quillet::quillet(const core::TargetList& targets)
-    : targets_(targets), ui(std::make_unique<Ui::quillet>()), Timer1(new QTimer(this))
+    : targets_(targets), ui(std::make_unique<Ui::quillet>())
 {
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
     // Set before the controls are made, so each is laid out once, in this
     // font. The widest option caption, "KeyPad - Home", fits its button from
     // here down.
@@ -100,10 +98,8 @@ quillet::quillet(const core::TargetList& targets)
     connect(ui->options, &QAction::triggered, this, &quillet::optionsRequested);
     connect(ui->About, &QAction::triggered, this, &quillet::aboutRequested);
     connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
-    connect(Timer1, &QTimer::timeout, this, &quillet::startupLoadDue);
 
     ui->Typ_name->setFocus();
-    Timer1->start(kStartupDelayMs);
 }
 
 quillet::~quillet() = default;
@@ -184,8 +180,9 @@ void quillet::showGamePreview()
 
 std::string quillet::playerName()
 {
+    // A name set empty is the game's to clean; a file that sets none gets ours.
     const std::optional<std::string> name = playerNames_.nameIn(targets_.addrs);
-    return name && !name->empty() ? *name : std::string(core::kDefaultPlayerName);
+    return name ? *name : std::string(core::kDefaultPlayerName);
 }
 
 void quillet::readRadioCalls()
