@@ -29,17 +29,6 @@ void addCharacter(std::vector<ChatRun>& runs, char character, Rgb colour, bool l
     runs.back().text += character;
 }
 
-std::string joined(const std::vector<std::string_view>& list, std::size_t from = 0)
-{
-    std::string text;
-    for (std::size_t at = from; at < list.size(); ++at) {
-        if (at > from)
-            text += ' ';
-        text += list[at];
-    }
-    return text;
-}
-
 void addUnread(std::vector<ChatRun>& runs, std::string_view unread)
 {
     // Never read by the game, so never coloured by it either: shown as written.
@@ -129,7 +118,7 @@ SaidMessage saidMessage(std::string_view message)
     const std::string_view command = console::nextCommand(visible, next);
     console::Words bound;
     const std::size_t readUpTo = console::splitWords(command, bound);
-    const std::string boundText = joined(bound);
+    const std::string boundText = console::joinWords(bound.begin(), bound.end());
 
     // The key's command is read again when it runs: a ';' or "//" that quotes
     // carried through the first reading take effect now.
@@ -137,7 +126,7 @@ SaidMessage saidMessage(std::string_view message)
     console::Words spoken;
     console::splitWords(console::nextCommand(boundText, next), spoken);
 
-    SaidMessage said{joined(spoken), {}};
+    SaidMessage said{console::joinWords(spoken.begin(), spoken.end()), {}};
     said.unread = message.substr(std::min(readUpTo, message.size()));
     return said;
 }

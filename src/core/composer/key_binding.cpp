@@ -10,17 +10,6 @@ namespace {
 using console::Words;
 using console::sameName;
 
-std::string joined(Words::const_iterator first, Words::const_iterator last)
-{
-    std::string command;
-    for (auto word = first; word != last; ++word) {
-        if (word != first)
-            command += ' ';
-        command += *word;
-    }
-    return command;
-}
-
 // The key the line's first command binds, as its words are read.
 std::string keyWordOf(std::string_view bindLine)
 {
@@ -55,7 +44,7 @@ std::optional<std::string> bindingIn(std::string_view config, std::string_view k
         if (unbinds)
             binding.reset();
         else
-            binding = joined(words.begin() + 2, words.end());
+            binding = console::joinWords(words.begin() + 2, words.end());
         if (binding && binding->empty())
             binding.reset();
     });

@@ -1,30 +1,11 @@
 #include "core/composer/player_name.h"
 
+#include "core/console/config_file.h"
 #include "core/console/settings.h"
-#include "core/files/regular_file.h"
 
 #include <system_error>
 
 namespace core {
-namespace {
-
-// Far beyond any configuration the game writes.
-constexpr std::size_t kReadLimit = 4 * 1024 * 1024;
-
-std::optional<std::string> readHead(const std::string& path)
-{
-    FileHandle file;
-    if (openForReading(path, file))
-        return std::nullopt;
-    std::string text(kReadLimit, '\0');
-    const long long read = file.readFull(text.data(), text.size());
-    if (read < 0)
-        return std::nullopt;
-    text.resize(static_cast<std::size_t>(read));
-    return text;
-}
-
-} // namespace
 
 std::optional<std::string> PlayerNameReader::nameIn(const std::string& path)
 {
@@ -38,7 +19,7 @@ std::optional<std::string> PlayerNameReader::nameIn(const std::string& path)
         return std::nullopt;
     }
     if (path != path_ || written != written_ || size != size_) {
-        const std::optional<std::string> config = readHead(path);
+        const std::optional<std::string> config = console::readConfigHead(path);
         name_ = config ? console::settingValue(*config, "name") : std::nullopt;
         path_ = path;
         written_ = written;

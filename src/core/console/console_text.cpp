@@ -15,11 +15,6 @@ bool startsWith(std::string_view text, std::size_t at, std::string_view mark)
     return text.compare(at, mark.size(), mark) == 0;
 }
 
-char upper(char character)
-{
-    return character >= 'a' && character <= 'z' ? char(character - 'a' + 'A') : character;
-}
-
 } // namespace
 
 std::string_view visiblePart(std::string_view text)
@@ -87,12 +82,28 @@ std::size_t splitWords(std::string_view command, Words& words)
     }
 }
 
+std::string joinWords(Words::const_iterator first, Words::const_iterator last)
+{
+    std::string joined;
+    for (auto word = first; word != last; ++word) {
+        if (word != first)
+            joined += ' ';
+        joined += *word;
+    }
+    return joined;
+}
+
+char upperLetter(char character)
+{
+    return character >= 'a' && character <= 'z' ? char(character - 'a' + 'A') : character;
+}
+
 bool sameName(std::string_view left, std::string_view right)
 {
     if (left.size() != right.size())
         return false;
     for (std::size_t at = 0; at < left.size(); ++at)
-        if (upper(left[at]) != upper(right[at]))
+        if (upperLetter(left[at]) != upperLetter(right[at]))
             return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,8 +45,16 @@ void forEachCommand(std::string_view text, Run&& run)
     }
 }
 
+// The words from `first` to `last` joined by single spaces, as the game
+// rebuilds a command or a value from its words.
+std::string joinWords(Words::const_iterator first, Words::const_iterator last);
+
 // Compares two names as the game does: ASCII letters without regard to case,
 // every other byte as it is.
 bool sameName(std::string_view left, std::string_view right);
+
+// An ASCII letter in upper case, every other byte as it is: how the game
+// folds case when it compares names.
+char upperLetter(char character);
 
 } // namespace core::console

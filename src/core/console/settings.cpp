@@ -3,20 +3,6 @@
 #include "core/console/console_text.h"
 
 namespace core::console {
-namespace {
-
-std::string joined(Words::const_iterator first, Words::const_iterator last)
-{
-    std::string value;
-    for (auto word = first; word != last; ++word) {
-        if (word != first)
-            value += ' ';
-        value += *word;
-    }
-    return value;
-}
-
-} // namespace
 
 std::optional<std::string> settingValue(std::string_view config, std::string_view name)
 {
@@ -30,7 +16,7 @@ std::optional<std::string> settingValue(std::string_view config, std::string_vie
             value.reset();
         } else if (sameName(verb, "set")) {
             if (aboutName && words.size() >= 3)
-                value = joined(words.begin() + 2, words.end());
+                value = joinWords(words.begin() + 2, words.end());
         } else if (sameName(verb, "seta") || sameName(verb, "sets") || sameName(verb, "setu")) {
             if (aboutName && words.size() == 3)
                 value = std::string(words[2]);

@@ -1,5 +1,6 @@
 #include "core/game/game_archive.h"
 
+#include "core/console/console_text.h"
 #include "core/files/file_error.h"
 
 #include <zip.h>
@@ -42,11 +43,9 @@ bool isSystemFault(const zip_error_t* error)
 // case, and '\' and ':' as '/'.
 char folded(char character)
 {
-    if (character >= 'a' && character <= 'z')
-        return char(character - 'a' + 'A');
     if (character == '\\' || character == ':')
         return '/';
-    return character;
+    return console::upperLetter(character);
 }
 
 bool sameFileName(std::string_view left, std::string_view right)

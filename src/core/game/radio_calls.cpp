@@ -59,12 +59,10 @@ int sortKey(const std::string& name, std::size_t at)
 {
     if (at >= name.size())
         return 0;
-    const int character = static_cast<signed char>(name[at]);
-    if (character >= 'a' && character <= 'z')
-        return character - 'a' + 'A';
+    const char character = name[at];
     if (character == '\\' || character == ':')
         return '/';
-    return character;
+    return static_cast<signed char>(console::upperLetter(character));
 }
 
 bool sortsBefore(const std::string& left, const std::string& right)
