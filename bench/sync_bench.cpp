@@ -1,6 +1,7 @@
-// Synchronisation of a 100 MB first target over six others, against copying
-// the same files with cp followed by sync. Both end with the data on disk:
-// the program syncs each copy before it replaces the destination.
+// Leaving as players leave: seven 64 KB targets, the first copied over the
+// six others, against `cp` of the same files, each copy followed by `sync`.
+// Both end with every copy on disk: the program flushes each backup and each
+// copy before it replaces a destination, so the flushes are the floor.
 
 #include "bench_support.h"
 
@@ -10,6 +11,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,10 +21,9 @@ extern char** environ;
 
 namespace {
 
-constexpr std::uintmax_t kMasterSize = 100ull * 1024 * 1024;
-constexpr std::uintmax_t kStaleSize = 1024;
-constexpr int kRuns = 5;
-constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+constexpr std::uintmax_t kTargetSize = 64 * 1024;
+constexpr int kRuns = 21;
+constexpr double kMilliseconds = 1000.0;
 
 // Runs a shell command line and waits for it; false when it fails.
 bool run(const std::string& commandLine)
@@ -50,6 +52,12 @@ double secondsOf(Work&& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+std::string contentOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 } // namespace
 
 int main()
@@ -61,26 +69,27 @@ int main()
     const core::TargetList targets = core::TargetList::fromTexts(slots);
     const auto others = targets.others();
 
-    bench::writeConfigFile(targets.addrs, kMasterSize);
+    bench::writeConfigFile(targets.addrs, kTargetSize);
     std::string copyCommand;
     for (const std::string& destination : others)
-        copyCommand += "cp " + quoted(targets.addrs) + " " + quoted(destination) + " && ";
-    copyCommand += "sync";
+        copyCommand += "cp " + quoted(targets.addrs) + " " + quoted(destination) + " && sync && ";
+    copyCommand += "true";
 
-    // Before each timed copy: six destinations that differ from the master
-    // (equal ones are left alone), and nothing left to write back, so each
-    // timing pays only for its own writes.
+    // Before each timed copy: six destinations of the same size that differ
+    // from the first target in their last bind only (equal ones are left
+    // alone, and these are compared to the end), and nothing left to write
+    // back, so each timing pays only for its own writes.
+    std::string stale = contentOf(targets.addrs);
+    stale[stale.size() - 3] ^= 1;
     const auto makeStale = [&] {
         for (const std::string& destination : others)
-            bench::writeConfigFile(destination, kStaleSize);
+            std::ofstream(destination, std::ios::binary | std::ios::trunc) << stale;
         ::sync();
     };
 
     core::BackupStore backups(folder.path() / "backups");
     std::vector<double> ours;
     std::vector<double> floor;
-    makeStale();
-    run("cat " + quoted(targets.addrs) + " > /dev/null"); // both read the master from the cache
     for (int round = 0; round < kRuns; ++round) {
         makeStale();
         ours.push_back(secondsOf([&] {
@@ -92,14 +101,14 @@ int main()
             if (!run(copyCommand))
                 std::fprintf(stderr, "cp or sync failed\n");
         }));
-        std::printf("round %d: synchronise %.3f s, cp + sync %.3f s\n", round + 1, ours.back(), floor.back());
+        std::printf("round %2d: synchronise %.2f ms, cp + sync %.2f ms\n", round + 1, ours.back() * kMilliseconds,
+                    floor.back() * kMilliseconds);
     }
 
-    const double megabytes = static_cast<double>(kMasterSize * others.size()) / kBytesPerMegabyte;
-    const double ourThroughput = megabytes / bench::median(ours);
-    const double floorThroughput = megabytes / bench::median(floor);
+    const double ourTime = bench::median(ours) * kMilliseconds;
+    const double floorTime = bench::median(floor) * kMilliseconds;
     std::printf("\n");
-    bench::report("synchronise 100 MB over 6", ourThroughput, floorThroughput, "MB/s", "cp + sync, median",
-                  "ratio >= 0.8", ourThroughput >= 0.8 * floorThroughput);
+    bench::report("leave: 64 KB over six", ourTime, floorTime, "ms", "cp + sync each, median", "ratio <= 1.2",
+                  ourTime <= 1.2 * floorTime);
     return 0;
 }

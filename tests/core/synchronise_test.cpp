@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include "support/fault_injection.h"
+
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -17,6 +20,9 @@ using core::TargetList;
 namespace {
 
 const std::string kMaster = "seta name Master\r\nbind F1 say hi\r\n";
+#ifndef _WIN32
+constexpr unsigned kNobody = 65534;
+#endif
 
 class Synchronise : public TempFolderTest {
 protected:
@@ -66,9 +72,10 @@ TEST_F(Synchronise, OnlyTheMasterNamedCopiesNothingAndReportsNothing)
     EXPECT_EQ(namesIn(path("game")), std::vector<std::string>{"master.cfg"});
 }
 
+// Far larger than any configuration: slower, never wrong.
 TEST_F(Synchronise, LargeFileIsCopiedWhole)
 {
-    std::string big(3 * 256 * 1024 + 17, '\0');
+    std::string big(100 * 1024 * 1024 + 17, '\0');
     for (std::size_t i = 0; i < big.size(); ++i)
         big[i] = static_cast<char>('a' + i % 23);
     write(path("game/master.cfg"), big);
@@ -279,6 +286,35 @@ TEST_F(Synchronise, EqualOrNewDestinationNeedsNoBackup)
     EXPECT_TRUE(backups.backupsOf(path("game/a.cfg")).empty());
     EXPECT_TRUE(backups.backupsOf(path("game/new.cfg")).empty());
 }
+
+#ifndef _WIN32
+// A destination that exists but cannot be read may differ from the master:
+// it is neither skipped as equal nor replaced without its backup, and the
+// player hears why. Root reads anything, so then the synchronisation runs in
+// a child without root's rights.
+TEST_F(Synchronise, UnreadableDestinationIsReportedAndKept)
+{
+    write(path("game/a.cfg"), "player's a");
+    ASSERT_EQ(::chmod(path("game/a.cfg").c_str(), 0222), 0);
+    ASSERT_EQ(::chmod(root().c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(path("game").c_str(), 0777), 0);
+    const TargetList list = targets({"a.cfg", "new.cfg", "", "", "", ""});
+
+    const ChildOutcome outcome = runInChild([&] {
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return std::string("could not give up root");
+        return describe(synchronise(list));
+    });
+
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.report.rfind(list.filea + "\tno backup of it could be kept", 0), 0u) << outcome.report;
+    EXPECT_EQ(std::count(outcome.report.begin(), outcome.report.end(), '\n'), 1) << outcome.report;
+    ASSERT_EQ(::chmod(path("game/a.cfg").c_str(), 0644), 0);
+    EXPECT_EQ(read(path("game/a.cfg")), "player's a");
+    EXPECT_EQ(read(path("game/new.cfg")), kMaster);
+}
+#endif
 
 TEST_F(Synchronise, FailedBackupLeavesThatDestinationAlone)
 {

@@ -12,10 +12,6 @@ namespace fs = std::filesystem;
 namespace core {
 namespace {
 
-constexpr std::size_t kWriteBackEvery = 8 * 1024 * 1024;
-// Where bytes pass through this program, they go in pieces of this size.
-constexpr std::size_t kBufferSize = 256 * 1024;
-
 constexpr std::string_view kTemporaryMarker = ".quillet-";
 constexpr std::size_t kRandomLength = 6;
 // More hops than this is a loop of links; the system gives up at 40 too.
@@ -66,21 +62,6 @@ bool refusedAsReadOnly([[maybe_unused]] const fs::file_status& target)
 #endif
 }
 
-constexpr char kReadOnly[] = "the file is read-only";
-
-void removeLeftoverTemporaries(const fs::path& target)
-{
-    const std::string name = target.filename().string();
-    std::error_code error;
-    fs::directory_iterator entries(target.parent_path(), error);
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        if (isTemporaryFileOf(entries->path().filename().string(), name)) {
-            std::error_code ignored;
-            fs::remove(entries->path(), ignored);
-        }
-    }
-}
-
 } // namespace
 
 bool isTemporaryFileName(std::string_view fileName)
@@ -104,6 +85,19 @@ bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName)
         && fileName.substr(1, targetName.size()) == targetName;
 }
 
+void removeLeftoverTemporaries(const fs::path& folder, std::string_view targetName)
+{
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (targetName.empty() ? isTemporaryFileName(name) : isTemporaryFileOf(name, targetName)) {
+            std::error_code ignored;
+            fs::remove(entries->path(), ignored);
+        }
+    }
+}
+
 AtomicFileWriter::AtomicFileWriter(std::string targetPath)
     : target_(std::move(targetPath)), resolved_(resolveLinks(fs::path(target_)))
 {
@@ -122,15 +116,14 @@ FileError AtomicFileWriter::errorFromErrno(int error) const
 std::optional<FileError> AtomicFileWriter::open()
 {
     discard();
-    writtenSinceWriteBack_ = 0;
-    removeLeftoverTemporaries(resolved_);
+    removeLeftoverTemporaries(resolved_.parent_path(), resolved_.filename().string());
 
     // The temporary file starts with the target's bits, so content the
     // player keeps private is never readable by others while it is written.
     std::error_code statusError;
     const fs::file_status existing = fs::status(resolved_, statusError);
     if (refusedAsReadOnly(existing))
-        return FileError{target_, kReadOnly};
+        return FileError{target_, kReadOnlyReason};
     const unsigned mode = fs::exists(existing) ? static_cast<unsigned>(existing.permissions() & fs::perms::mask)
                                                : kNewFileMode;
 
@@ -157,7 +150,6 @@ std::optional<FileError> AtomicFileWriter::write(std::string_view bytes)
         return errorFromErrno(EBADF);
     if (const int error = file_.writeAll(bytes))
         return errorFromErrno(error);
-    wrote(bytes.size());
     return std::nullopt;
 }
 
@@ -165,25 +157,7 @@ std::optional<FileError> AtomicFileWriter::writeFrom(FileHandle& input, const st
 {
     if (!file_.isOpen())
         return errorFromErrno(EBADF);
-
-    // The system copies from file to file by itself where it can, which
-    // spares copying every byte into this program and out again. Where it
-    // cannot (another file system, a file the system makes up as it is read
-    // and which looks empty to the call, a system without it), or fails, the
-    // rest goes through a buffer from where the system left off: a real fault
-    // then shows there again, naming the file it lies with.
-    bool copiedAny = false;
-    for (;;) {
-        const long long copied = file_.copyFrom(input, kWriteBackEvery);
-        if (copied < 0 || (copied == 0 && !copiedAny))
-            break;
-        if (copied == 0)
-            return std::nullopt;
-        copiedAny = true;
-        wrote(static_cast<std::size_t>(copied));
-    }
-
-    std::vector<char> buffer(kBufferSize);
+    std::vector<char> buffer(kFileBufferSize);
     for (;;) {
         const long long got = input.readFull(buffer.data(), buffer.size());
         if (got < 0)
@@ -195,18 +169,7 @@ std::optional<FileError> AtomicFileWriter::writeFrom(FileHandle& input, const st
     }
 }
 
-void AtomicFileWriter::wrote(std::size_t bytes)
-{
-    // Large copies start reaching the disk while later chunks are still being
-    // written, so the flush in commit() does not wait for all of it at once.
-    writtenSinceWriteBack_ += bytes;
-    if (writtenSinceWriteBack_ >= kWriteBackEvery) {
-        file_.startWriteBack();
-        writtenSinceWriteBack_ = 0;
-    }
-}
-
-std::optional<FileError> AtomicFileWriter::commit(FolderFlush folderFlush)
+std::optional<FileError> AtomicFileWriter::commit()
 {
     if (!file_.isOpen())
         return errorFromErrno(EBADF);
@@ -216,7 +179,7 @@ std::optional<FileError> AtomicFileWriter::commit(FolderFlush folderFlush)
     const fs::file_status existing = fs::status(resolved_, statusError);
     if (refusedAsReadOnly(existing)) {
         discard();
-        return FileError{target_, kReadOnly};
+        return FileError{target_, kReadOnlyReason};
     }
     if (fs::exists(existing)) {
         std::error_code permissionError;
@@ -240,8 +203,7 @@ std::optional<FileError> AtomicFileWriter::commit(FolderFlush folderFlush)
         return FileError{target_, systemReason(renameError)};
     }
     temporary_.clear();
-    if (folderFlush == FolderFlush::Now)
-        flushFolderToDisk(resolved_.parent_path());
+    flushFolderToDisk(resolved_.parent_path());
     return std::nullopt;
 }
 

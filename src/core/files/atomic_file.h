@@ -10,14 +10,10 @@
 
 namespace core {
 
-// Whether a commit makes its rename last at once by flushing the folder, or
-// leaves that to the caller, who renames several files in one folder and
-// flushes it once (with flushFolderToDisk) before relying on them.
-enum class FolderFlush { Now, ByCaller };
-
 // Replaces a whole file so that a crash or a full disk leaves either the old
 // content or the new one, never a mix: the new content goes to a temporary
-// file beside the target, which is flushed to disk and then renamed over it.
+// file beside the target, which is flushed to disk and then renamed over it,
+// and the folder is flushed so the rename lasts too.
 //
 // A target that is a symbolic link is written through to the file it points
 // at (even a dangling one); an existing target keeps its permission bits. On
@@ -36,21 +32,16 @@ public:
     // Appends what `input` holds from its position to its end; a failure to
     // read it names `inputPath`.
     std::optional<FileError> writeFrom(FileHandle& input, const std::string& inputPath);
-    std::optional<FileError> commit(FolderFlush folderFlush = FolderFlush::Now);
-
-    // The file the rename will replace: the target with its links followed.
-    const std::filesystem::path& resolvedTarget() const { return resolved_; }
+    std::optional<FileError> commit();
 
 private:
     void discard();
-    void wrote(std::size_t bytes);
     FileError errorFromErrno(int error) const;
 
     std::string target_;
     std::filesystem::path resolved_;
     std::filesystem::path temporary_;
     FileHandle file_;
-    std::size_t writtenSinceWriteBack_ = 0;
 };
 
 // The whole file at `targetPath` becomes `content`, atomically.
@@ -65,5 +56,9 @@ bool isTemporaryFileName(std::string_view fileName);
 // True when `fileName` is one of those temporary files for a target called
 // `targetName` (a file name, not a path).
 bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName);
+
+// Removes from `folder` the temporary files a killed run left: those of the
+// target called `targetName`, or, when it is empty, every one.
+void removeLeftoverTemporaries(const std::filesystem::path& folder, std::string_view targetName = {});
 
 } // namespace core

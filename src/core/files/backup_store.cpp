@@ -103,7 +103,7 @@ std::vector<fs::path> BackupStore::backupsOf(const std::string& path) const
     return backups;
 }
 
-std::optional<FileError> BackupStore::keep(const std::string& path, FolderFlush folderFlush)
+std::optional<FileError> BackupStore::keep(const std::string& path)
 {
     const auto noBackup = [&path, this](const std::string& why) {
         return FileError{path, "no backup of it could be kept in " + folder_.string() + " (" + why
@@ -121,27 +121,15 @@ std::optional<FileError> BackupStore::keep(const std::string& path, FolderFlush 
         next = runningNumber(existing.back().filename().string(), namePrefix(path)).value_or(0) + 1;
     const fs::path backup = folder_ / (namePrefix(path) + padded(next) + '.' + utcTimeStamp());
 
-    if (auto failure = copyFile(path, backup.string(), folderFlush))
+    if (auto failure = copyFile(path, backup.string()))
         return noBackup(failure->reason);
     prune(path);
     return std::nullopt;
 }
 
-void BackupStore::flushFolder() const
-{
-    flushFolderToDisk(folder_);
-}
-
 void BackupStore::removeLeftovers() const
 {
-    std::error_code error;
-    fs::directory_iterator entries(folder_, error);
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        if (isTemporaryFileName(entries->path().filename().string())) {
-            std::error_code ignored;
-            fs::remove(entries->path(), ignored);
-        }
-    }
+    removeLeftoverTemporaries(folder_);
 }
 
 void BackupStore::prune(const std::string& path) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/files/atomic_file.h"
 #include "core/files/file_error.h"
 
 #include <cstddef>
@@ -26,13 +25,10 @@ public:
     explicit BackupStore(std::filesystem::path folder);
 
     // Copies the present content of the regular file at `path` into the
-    // folder, then removes all but the newest kKeptPerFile copies of it.
-    // A failure names `path` and says why no copy could be made. With
-    // FolderFlush::ByCaller the copy lasts through a power cut only after
-    // flushFolder().
-    std::optional<FileError> keep(const std::string& path, FolderFlush folderFlush = FolderFlush::Now);
-    // Makes the names of the copies kept with FolderFlush::ByCaller last.
-    void flushFolder() const;
+    // folder, on disk before this returns, then removes all but the newest
+    // kKeptPerFile copies of it. A failure names `path` and says why no copy
+    // could be made.
+    std::optional<FileError> keep(const std::string& path);
 
     // Removes the temporary files of copies a killed run left half-made.
     // Each copy has a name of its own, so no later copy would replace them.

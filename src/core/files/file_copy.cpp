@@ -7,29 +7,19 @@
 #include <vector>
 
 namespace core {
-namespace {
 
-constexpr std::size_t kChunkSize = 256 * 1024;
-
-} // namespace
-
-std::optional<FileError> copyFile(const std::string& source, const std::string& target, FolderFlush folderFlush)
-{
-    AtomicFileWriter output(target);
-    if (auto failure = writeCopy(source, output))
-        return failure;
-    return output.commit(folderFlush);
-}
-
-std::optional<FileError> writeCopy(const std::string& source, AtomicFileWriter& output)
+std::optional<FileError> copyFile(const std::string& source, const std::string& target)
 {
     // The source is opened first: one that cannot be read leaves no temporary.
     FileHandle input;
     if (auto failure = openForReading(source, input))
         return failure;
+    AtomicFileWriter output(target);
     if (auto failure = output.open())
         return failure;
-    return output.writeFrom(input, source);
+    if (auto failure = output.writeFrom(input, source))
+        return failure;
+    return output.commit();
 }
 
 std::optional<bool> sameContent(const std::string& first, const std::string& second)
@@ -44,12 +34,12 @@ std::optional<bool> sameContent(const std::string& first, const std::string& sec
     if (facts[0].size != facts[1].size)
         return false;
 
-    std::vector<char> buffers[2] = {std::vector<char>(kChunkSize), std::vector<char>(kChunkSize)};
+    std::vector<char> buffers[2] = {std::vector<char>(kFileBufferSize), std::vector<char>(kFileBufferSize)};
     for (;;) {
         long long got[2];
         for (int i = 0; i < 2; ++i) {
-            // Whole chunks, so the two files compare chunk by chunk.
-            got[i] = files[i].readFull(buffers[i].data(), kChunkSize);
+            // Whole pieces, so the two files compare piece by piece.
+            got[i] = files[i].readFull(buffers[i].data(), kFileBufferSize);
             if (got[i] < 0)
                 return std::nullopt;
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/files/atomic_file.h"
 #include "core/files/file_error.h"
 
 #include <optional>
@@ -9,14 +8,9 @@
 namespace core {
 
 // Replaces the file at `target` with a byte-for-byte copy of the regular
-// file at `source`, atomically, streamed in chunks so the size of the file
+// file at `source`, atomically, streamed in pieces so the size of the file
 // does not matter. The failure names the file that failed.
-std::optional<FileError> copyFile(const std::string& source, const std::string& target,
-                                  FolderFlush folderFlush = FolderFlush::Now);
-
-// The first half of copyFile: opens `output` and writes the copy into its
-// temporary file, for the caller to commit (or drop) later.
-std::optional<FileError> writeCopy(const std::string& source, AtomicFileWriter& output);
+std::optional<FileError> copyFile(const std::string& source, const std::string& target);
 
 // Whether two regular files hold the same bytes; nothing when either
 // cannot be read.

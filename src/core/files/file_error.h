@@ -20,6 +20,9 @@ struct FileError {
 
 using FileErrors = std::vector<FileError>;
 
+// The reason given for a file the player made read-only, wherever it is refused.
+inline constexpr char kReadOnlyReason[] = "the file is read-only";
+
 // Why a file operation failed, in words a player can act on: the common
 // errno values in plain words, any other in the system's own.
 std::string systemReason(int error);

@@ -205,21 +205,6 @@ int FileHandle::readByteAt(std::uint64_t offset, char& byte)
     return got == 1 ? 0 : EIO;
 }
 
-long long FileHandle::copyFrom([[maybe_unused]] FileHandle& source, [[maybe_unused]] std::size_t size)
-{
-#ifdef __linux__
-    for (;;) {
-        const ssize_t copied = ::copy_file_range(source.fd_, nullptr, fd_, nullptr, size, 0);
-        if (copied >= 0)
-            return copied;
-        if (errno != EINTR)
-            return -lastError();
-    }
-#else
-    return -ENOSYS;
-#endif
-}
-
 int FileHandle::truncate(std::uint64_t size)
 {
 #ifdef _WIN32
@@ -235,13 +220,6 @@ int FileHandle::flushToDisk()
     return ::_commit(fd_) == 0 ? 0 : lastError();
 #else
     return ::fsync(fd_) == 0 ? 0 : lastError();
-#endif
-}
-
-void FileHandle::startWriteBack()
-{
-#ifdef __linux__
-    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
 }
 

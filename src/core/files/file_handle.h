@@ -7,6 +7,10 @@
 
 namespace core {
 
+// Where bytes pass through this program (copying, comparing), they go in
+// pieces of this size: a whole configuration file in one.
+constexpr std::size_t kFileBufferSize = 64 * 1024;
+
 // What an open file is, read from the open descriptor itself so that the
 // answer cannot change between the look and the use.
 struct FileFacts {
@@ -45,17 +49,8 @@ public:
     // Like readSome, but fills the buffer unless the file ends first.
     long long readFull(char* buffer, std::size_t size);
     int readByteAt(std::uint64_t offset, char& byte);
-    // Copies up to `size` bytes from `source`'s position to this file's
-    // inside the system, without passing them through this program: the
-    // bytes copied (0 at the end of `source`) or -errno, -ENOSYS where the
-    // system has no such call.
-    long long copyFrom(FileHandle& source, std::size_t size);
     int truncate(std::uint64_t size);
     int flushToDisk();
-    // Asks the system to start writing what is buffered, without waiting, so
-    // a later flushToDisk() has less left to wait for (a no-op where the
-    // system has no such call).
-    void startWriteBack();
 
 private:
     int fd_ = -1;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr char kNotAFile[] = "it is not an ordinary file";
 constexpr char kAFolder[] = "it is a folder, not a file";
-constexpr char kReadOnly[] = "the file is read-only";
 
 std::optional<FileError> refusal(const std::string& path, const FileFacts& facts, bool forWriting)
 {
@@ -23,7 +22,7 @@ std::optional<FileError> refusal(const std::string& path, const FileFacts& facts
     if (!facts.regular)
         return FileError{path, kNotAFile};
     if (forWriting && facts.readOnly)
-        return FileError{path, kReadOnly};
+        return FileError{path, kReadOnlyReason};
     return std::nullopt;
 }
 
@@ -42,6 +41,12 @@ std::optional<FileError> checkOpened(const std::string& path, FileHandle& file, 
 }
 
 } // namespace
+
+bool isFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
 
 std::optional<FileError> checkPathText(const std::string& path)
 {

@@ -3,10 +3,14 @@
 #include "core/files/file_error.h"
 #include "core/files/file_handle.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace core {
+
+// Whether `path` names a folder, links followed; false when it cannot be looked at.
+bool isFolder(const std::filesystem::path& path);
 
 // Why a text names no usable file (it is empty, or holds a NUL byte at which
 // the system would silently cut it), or nothing.

@@ -1,5 +1,6 @@
 #include "core/finder/install_places.h"
 
+#include "core/files/regular_file.h"
 #include "core/finder/steam_libraries.h"
 
 #include <algorithm>
@@ -10,14 +11,10 @@ namespace fs = std::filesystem;
 namespace finder {
 namespace {
 
+using core::isFolder;
+
 constexpr const char* kSteamKey = "Software\\Valve\\Steam";
 constexpr const char* kSteamPathValue = "SteamPath";
-
-bool isFolder(const fs::path& path)
-{
-    std::error_code error;
-    return fs::is_directory(path, error);
-}
 
 // The folders in `folder`, by name, so that the finds come in the same order every time.
 std::vector<fs::path> subfolders(const SearchEnvironment& environment, const fs::path& folder)

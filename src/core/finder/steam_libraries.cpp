@@ -1,5 +1,7 @@
 #include "core/finder/steam_libraries.h"
 
+#include "core/files/regular_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -11,6 +13,8 @@ namespace fs = std::filesystem;
 
 namespace finder {
 namespace {
+
+using core::isFolder;
 
 // Far larger than any real list of libraries; a bigger file is not Steam's.
 constexpr std::streamsize kLargestVdf = 1 << 20;
@@ -86,12 +90,6 @@ bool isNumber(const std::string& text)
 {
     return !text.empty()
         && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
-bool isFolder(const fs::path& path)
-{
-    std::error_code error;
-    return fs::is_directory(path, error);
 }
 
 } // namespace

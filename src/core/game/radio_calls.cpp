@@ -2,6 +2,7 @@
 
 #include "core/console/console_text.h"
 #include "core/files/file_error.h"
+#include "core/files/regular_file.h"
 #include "core/game/game_archive.h"
 
 #include <algorithm>
@@ -12,12 +13,6 @@ namespace core {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool isFolder(const fs::path& path)
-{
-    std::error_code ignored;
-    return fs::is_directory(path, ignored);
-}
 
 // A per-user VirtualStore mirrors the system drive: for a copy in
 // DRIVE/Users/NAME/AppData/Local/VirtualStore/REST, the game's own files are
