@@ -253,14 +253,16 @@ void AccessibilityTest::altKeysOpenTheMenusWithTheCaptionsUnchanged()
     QMenu* file = main().menuBar()->findChild<QMenu*>(QStringLiteral("File"));
     press(Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(file->isVisible());
-    QCOMPARE(file->title(), QStringLiteral("File"));
+    // The access key is only underlined: the captions read as they always have.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(main().menuBar());
+    QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("File"));
     QTest::keyClick(file, Qt::Key_Escape);
     QTRY_VERIFY(!file->isVisible());
 
     showActive(main());
     press(Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(program->aboutWindow().isVisible());
-    QCOMPARE(main().menuBar()->actions().at(1)->text(), QStringLiteral("About"));
+    QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("About"));
 }
 
 void AccessibilityTest::wholeBindWithTheKeyboardAlone()

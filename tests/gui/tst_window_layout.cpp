@@ -303,15 +303,15 @@ void WindowLayoutTest::mainWindowMenus()
     quillet& main = program->mainWindowWithoutLoad();
     const QList<QAction*> bar = main.menuBar()->actions();
     QCOMPARE(bar.size(), 2);
-    QCOMPARE(bar.at(0)->text(), QStringLiteral("File"));
+    QCOMPARE(bar.at(0)->text(), QStringLiteral("&File"));
     QCOMPARE(bar.at(1)->objectName(), QStringLiteral("About"));
-    QCOMPARE(bar.at(1)->text(), QStringLiteral("About"));
+    QCOMPARE(bar.at(1)->text(), QStringLiteral("&About"));
     const QList<QAction*> file = bar.at(0)->menu()->actions();
     QCOMPARE(file.size(), 2);
     QCOMPARE(file.at(0)->objectName(), QStringLiteral("options"));
-    QCOMPARE(file.at(0)->text(), QStringLiteral("Options"));
+    QCOMPARE(file.at(0)->text(), QStringLiteral("&Options"));
     QCOMPARE(file.at(1)->objectName(), QStringLiteral("Exit"));
-    QCOMPARE(file.at(1)->text(), QStringLiteral("Exit"));
+    QCOMPARE(file.at(1)->text(), QStringLiteral("E&xit"));
 }
 
 void WindowLayoutTest::tabOrder_data()

@@ -11,7 +11,6 @@
 #include "ui/mainwindow/game_chat_preview.h"
 #include "ui/mainwindow/game_input.h"
 #include "ui/mainwindow/help_icons.h"
-#include "ui/mainwindow/menu_bar_keys.h"
 #include "ui/mainwindow/radio_calls_reader.h"
 #include "ui/mainwindow/refusal_note.h"
 #include "ui/widgets/single_line_validator.h"
@@ -82,7 +81,6 @@ quillet::quillet(const core::TargetList& targets)
     applyLook();
     keepOutWhatTheGameRefuses();
     decorateMessages();
-    addMenuBarKeys(*menuBar());
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
 
     connect(ui->Typ_vsayteam, &QRadioButton::toggled, this, &quillet::showGroupOfKind);
