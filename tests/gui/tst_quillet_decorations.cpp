@@ -45,7 +45,7 @@ private slots:
     void tokensWaitForAKindThatCarriesAMessage_data();
     void tokensWaitForAKindThatCarriesAMessage();
     void pageButtonFlipsThePages();
-    void pageButtonGoesByItsCaption();
+    void pageButtonGoesByThePageShown();
     void tabOrderReachesThePageButtonBeforeTheSecondPage();
     void iconClickOpensHelpOnItsTopic_data();
     void iconClickOpensHelpOnItsTopic();
@@ -284,15 +284,16 @@ void QuilletDecorationsTest::pageButtonFlipsThePages()
     QCOMPARE(page->text(), QStringLiteral("More"));
 }
 
-void QuilletDecorationsTest::pageButtonGoesByItsCaption()
+void QuilletDecorationsTest::pageButtonGoesByThePageShown()
 {
-    // The caption is the record of the page: compared exactly.
+    // The page shown is kept apart from the caption: a caption changed
+    // behind its back still flips the pages, and is put right.
     auto* page = control<QPushButton>(QStringLiteral("Command10"));
     page->setText(QStringLiteral("more"));
     page->click();
-    QCOMPARE(page->text(), QStringLiteral("more"));
-    QVERIFY(control(QStringLiteral("Command2_2"))->isVisible());
-    QVERIFY(!control(QStringLiteral("Command2_10"))->isVisible());
+    QCOMPARE(page->text(), QStringLiteral("Back"));
+    QVERIFY(!control(QStringLiteral("Command2_2"))->isVisible());
+    QVERIFY(control(QStringLiteral("Command2_10"))->isVisible());
 }
 
 void QuilletDecorationsTest::tabOrderReachesThePageButtonBeforeTheSecondPage()

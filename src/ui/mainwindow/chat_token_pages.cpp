@@ -10,7 +10,7 @@
 
 namespace {
 
-// The page button's caption is the only record of the page shown.
+// The page button names the page it leads to.
 const QString kFirstPageCaption = QStringLiteral("More");
 const QString kSecondPageCaption = QStringLiteral("Back");
 
@@ -52,20 +52,17 @@ void ChatTokenPages::appendToken(int row)
 
 void ChatTokenPages::flipPage()
 {
-    const QString caption = pageButton_->text();
-    if (caption == kFirstPageCaption)
-        showFirstPage(false, kSecondPageCaption);
-    else if (caption == kSecondPageCaption)
-        showFirstPage(true, kFirstPageCaption);
+    showFirstPage(!firstPageShown_);
 }
 
-void ChatTokenPages::showFirstPage(bool first, const QString& pageButtonCaption)
+void ChatTokenPages::showFirstPage(bool first)
 {
+    firstPageShown_ = first;
     for (QAbstractButton* button : firstPage_)
         button->setVisible(first);
     for (QAbstractButton* button : secondPage_)
         button->setVisible(!first);
-    pageButton_->setText(pageButtonCaption);
+    pageButton_->setText(first ? kFirstPageCaption : kSecondPageCaption);
 }
 
 bool ChatTokenPages::messageKindSelected() const

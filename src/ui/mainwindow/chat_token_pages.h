@@ -22,7 +22,7 @@ public:
 private:
     void appendToken(int row);
     void flipPage();
-    void showFirstPage(bool first, const QString& pageButtonCaption);
+    void showFirstPage(bool first);
     bool messageKindSelected() const;
 
     QButtonGroup tokenButtons_;
@@ -31,4 +31,5 @@ private:
     QAbstractButton* pageButton_;
     QList<const QAbstractButton*> messageKinds_;
     QLineEdit* message_;
+    bool firstPageShown_ = true;
 };
