@@ -1,5 +1,5 @@
-# A Windows build made on Linux runs its own programs (the picture tools
-# during the build, the tests under ctest) under Wine: every executable target
+# A Windows build made on Linux runs its own programs (the tests under
+# ctest) under Wine: every executable target
 # gets build/wine-run as its emulator. The wrapper keeps a Wine prefix of the
 # build's own and finds the MinGW runtime and, for the windows, Qt's DLLs and
 # plug-ins, none of which a Windows program finds on a Linux path by itself.

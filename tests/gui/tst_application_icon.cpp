@@ -36,7 +36,7 @@ void ApplicationIconTest::holdsEveryRenderedSize()
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
 
-    // Compiled in as ready pixels, it is the rendered picture to the pixel.
+    // Compiled in, it is the rendered picture to the pixel.
     const QImage rendered(QStringLiteral(QUILLET_RENDERED_ICON_DIR "/quillet-%1.png").arg(side));
     QVERIFY(!rendered.isNull());
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),

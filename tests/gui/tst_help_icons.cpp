@@ -1,5 +1,5 @@
 // The help icons: lit under the pointer, reset only from bare backgrounds,
-// pictures read from the program's folder at every change.
+// pictures read from the program's folder once and kept.
 #include "decor_fixture.h"
 #include "ui/mainwindow/help_icons.h"
 
@@ -48,7 +48,7 @@ private slots:
     void moveOverAnIconLightsThatIconOnly();
     void onlyBareBackgroundsReset_data();
     void onlyBareBackgroundsReset();
-    void picturesAreReadAgainAtEveryChange();
+    void picturesAreReadOnceAndKept();
     void missingOrBrokenFilesFallBackToTheBuiltInPictures_data();
     void missingOrBrokenFilesFallBackToTheBuiltInPictures();
     void clickReportsTheIconNumber_data();
@@ -191,20 +191,21 @@ void HelpIconsTest::onlyBareBackgroundsReset()
         QVERIFY(showsOnly(3, highlight, builtIn));
 }
 
-void HelpIconsTest::picturesAreReadAgainAtEveryChange()
+void HelpIconsTest::picturesAreReadOnceAndKept()
 {
     moveOver(QStringLiteral("Frame1"), QPoint(190, 100));
     QVERIFY(showsOnly(0, normal, normal));
-
-    writePicture(picturePath(QStringLiteral("hlp.jpg")), Qt::magenta);
-    writePicture(picturePath(QStringLiteral("hlp1.jpg")), Qt::cyan);
-    const QImage newNormal = imageOf(QPixmap(picturePath(QStringLiteral("hlp.jpg"))));
-    const QImage newHighlight = imageOf(QPixmap(picturePath(QStringLiteral("hlp1.jpg"))));
-
     QTest::mouseMove(icon(2), QPoint(11, 11));
-    QVERIFY(showsOnly(2, newHighlight, normal));
+    QVERIFY(showsOnly(2, highlight, normal));
+
+    // Replaced or gone, the files are not read again while the program runs.
+    writePicture(picturePath(QStringLiteral("hlp.jpg")), Qt::magenta);
+    QVERIFY(QFile::remove(picturePath(QStringLiteral("hlp1.jpg"))));
+
     moveOver(QStringLiteral("Frame3"), QPoint(140, 100));
-    QVERIFY(showsOnly(0, newNormal, newNormal));
+    QVERIFY(showsOnly(0, normal, normal));
+    QTest::mouseMove(icon(4), QPoint(11, 11));
+    QVERIFY(showsOnly(4, highlight, normal));
 }
 
 void HelpIconsTest::missingOrBrokenFilesFallBackToTheBuiltInPictures_data()
@@ -256,7 +257,7 @@ void HelpIconsTest::clickReportsTheIconNumber()
 
 void HelpIconsTest::buildShipsBothPicturesBesideTheProgram()
 {
-    const HelpPictures shipped([] { return QStringLiteral(QUILLET_PROGRAM_DIR); });
+    HelpPictures shipped([] { return QStringLiteral(QUILLET_PROGRAM_DIR); });
     QCOMPARE(shipped.normal().size(), QSize(23, 23));
     QCOMPARE(shipped.highlight().size(), QSize(23, 23));
     QVERIFY(QFile::exists(QStringLiteral(QUILLET_PROGRAM_DIR "/hlp.jpg")));

@@ -1,7 +1,5 @@
 #include "ui/mainwindow/help_pictures.h"
 
-#include "ui/look/built_picture.h"
-
 #include <QCoreApplication>
 #include <QDir>
 
@@ -16,30 +14,31 @@ HelpPictures::FolderLookup HelpPictures::defaultProgramFolder()
     return [] { return QCoreApplication::applicationDirPath(); };
 }
 
-QPixmap HelpPictures::normal() const
+QPixmap HelpPictures::normal()
 {
-    return readOr(QStringLiteral("hlp.jpg"), builtIn());
+    return readOnce(normal_, QStringLiteral("hlp.jpg"), &builtIn);
 }
 
-QPixmap HelpPictures::highlight() const
+QPixmap HelpPictures::highlight()
 {
-    return readOr(QStringLiteral("hlp1.jpg"), builtInLit());
+    return readOnce(highlight_, QStringLiteral("hlp1.jpg"), &builtInLit);
 }
 
 QPixmap HelpPictures::builtIn()
 {
-    return QPixmap::fromImage(builtPicture(QStringLiteral(":/help/help-icon.pixels")));
+    return QPixmap(QStringLiteral(":/help/help-icon.png"));
 }
 
 QPixmap HelpPictures::builtInLit()
 {
-    return QPixmap::fromImage(builtPicture(QStringLiteral(":/help/help-icon-lit.pixels")));
+    return QPixmap(QStringLiteral(":/help/help-icon-lit.png"));
 }
 
-QPixmap HelpPictures::readOr(const QString& fileName, const QPixmap& fallback) const
+QPixmap HelpPictures::readOnce(std::optional<QPixmap>& kept, const QString& fileName, QPixmap (*fallback)()) const
 {
-    QPixmap picture;
-    if (picture.load(QDir(programFolder_()).filePath(fileName)))
-        return picture;
-    return fallback;
+    if (!kept) {
+        QPixmap picture;
+        kept = picture.load(QDir(programFolder_()).filePath(fileName)) ? picture : fallback();
+    }
+    return *kept;
 }

@@ -4,29 +4,33 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The help icons' two pictures, "hlp.jpg" (normal) and "hlp1.jpg"
-// (highlight) in the program's own folder. They are read again at every
-// request, so a picture changed on disk shows at the next mouse move. A file
-// that is missing or not a picture gives way to the built-in picture of the
-// same role, silently.
+// (highlight) in the program's own folder, where players may put their own.
+// Each is read the first time it is asked for and kept, so the pointer's
+// moves never wait for the disk. A file that is missing or not a picture
+// gives way to the built-in picture of the same role, silently.
 class HelpPictures {
 public:
     using FolderLookup = std::function<QString()>;
 
-    // The folder is asked for at every read; by default the running program's.
+    // By default the running program's folder.
     explicit HelpPictures(FolderLookup programFolder = defaultProgramFolder());
 
-    QPixmap normal() const;
-    QPixmap highlight() const;
+    QPixmap normal();
+    QPixmap highlight();
 
-    // What the icons show before the first move over them or their background.
+    // What the icons show before the first move over them or their
+    // background; decoded once, then kept in Qt's pixmap cache.
     static QPixmap builtIn();
     static QPixmap builtInLit();
 
 private:
     static FolderLookup defaultProgramFolder();
-    QPixmap readOr(const QString& fileName, const QPixmap& fallback) const;
+    QPixmap readOnce(std::optional<QPixmap>& kept, const QString& fileName, QPixmap (*fallback)()) const;
 
     FolderLookup programFolder_;
+    std::optional<QPixmap> normal_;
+    std::optional<QPixmap> highlight_;
 };
