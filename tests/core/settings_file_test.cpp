@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #ifndef _WIN32
+#include "support/fault_injection.h"
+
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -62,45 +67,108 @@ TEST_F(SettingsFile, ReadingLeavesTheFileUnchanged)
     EXPECT_EQ(readBytes(path), bytes);
 }
 
-// Files as the program writes them, and as a player may have edited them.
-struct ParseCase {
+// The line rule, on files as the program writes them, as a player may have
+// edited them, and as no version of this program wrote them: damaged or
+// replaced by something else. Any bytes give seven texts.
+struct ContentCase {
     const char* name;
-    std::string bytes;
+    std::function<std::string()> bytes; // built on use: some rows are megabytes
     Texts expected;
 };
 
 // Names the row in test output instead of dumping its bytes.
-void PrintTo(const ParseCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ContentCase& row, std::ostream* out) { *out << row.name; }
 
-class SettingsFileContent : public SettingsFile, public ::testing::WithParamInterface<ParseCase> {};
-
-TEST_P(SettingsFileContent, GivesSevenTexts)
+std::string repeated(const std::string& piece, std::size_t times)
 {
-    writeBytes(path, GetParam().bytes);
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// Every byte but the line ends and NUL, high bytes included.
+std::string everyOrdinaryByte()
+{
+    std::string out;
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != '\r' && byte != '\n')
+            out += static_cast<char>(byte);
+    return out;
+}
+
+const std::string kTenMegabytes(10 * 1024 * 1024, 'm');
+
+class SettingsFileContent : public SettingsFile, public ::testing::WithParamInterface<ContentCase> {};
+
+// The bytes alone give the texts; read from a file they give the same, never
+// fail on content, and leave the file as it was.
+TEST_P(SettingsFileContent, GivesSevenTextsByTheLineRule)
+{
+    const std::string bytes = GetParam().bytes();
+    EXPECT_EQ(core::parseSettingsText(bytes).texts(), GetParam().expected);
+
+    writeBytes(path, bytes);
     const core::SettingsRead read = core::readSettingsFile(path);
     EXPECT_FALSE(read.error);
     EXPECT_EQ(read.targets.texts(), GetParam().expected);
+    EXPECT_EQ(readBytes(path), bytes) << "reading changed the file";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsFileContent,
     ::testing::Values(
-        ParseCase{"Empty", "", {}},
-        ParseCase{"FirstAndFifthFilled", "/a\r\n\r\n\r\n\r\n/e\r\n\r\n\r\n", {"/a", "", "", "", "/e", "", ""}},
-        ParseCase{"LastGroupWins",
-                  "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n",
-                  {"8", "9", "10", "11", "12", "13", "14"}},
-        ParseCase{"LfOnly", "/a\n/b\n\n\n\n\n/g\n", {"/a", "/b", "", "", "", "", "/g"}},
-        ParseCase{"LoneCr", "/a\r/b\r", {"/a", "/b", "", "", "", "", ""}},
-        ParseCase{"LoneCrBeforeCrLf", "/a\r\r\n/c", {"/a", "", "/c", "", "", "", ""}},
-        ParseCase{"LastLineWithoutEnd", "/a\r\n/b", {"/a", "/b", "", "", "", "", ""}},
-        ParseCase{"TrailingCrAtEndOfFile", "/a\r\n/b\r", {"/a", "/b", "", "", "", "", ""}},
-        ParseCase{"OneLineOnly", "/a", {"/a", "", "", "", "", "", ""}},
-        ParseCase{"IncompleteLastGroupKeepsTheRest", "1\n2\n3\n4\n5\n6\n7\n8\n9\n", {"8", "9", "3", "4", "5", "6", "7"}},
-        ParseCase{"EmptyLineAfterAGroup", "1\n2\n3\n4\n5\n6\n7\n\n", {"", "2", "3", "4", "5", "6", "7"}},
-        ParseCase{"NulBytesDropped", "/a\0/b\r\n\0\r\n"s, {"/a/b", "", "", "", "", "", ""}},
-        ParseCase{"BlanksKept", "  /a b  \r\n", {"  /a b  ", "", "", "", "", "", ""}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+        ContentCase{"Empty", [] { return ""s; }, {}},
+        ContentCase{"FirstAndFifthFilled", [] { return "/a\r\n\r\n\r\n\r\n/e\r\n\r\n\r\n"s; },
+                    {"/a", "", "", "", "/e", "", ""}},
+        ContentCase{"LastGroupWins",
+                    [] { return "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n"s; },
+                    {"8", "9", "10", "11", "12", "13", "14"}},
+        ContentCase{"LfOnly", [] { return "/a\n/b\n\n\n\n\n/g\n"s; }, {"/a", "/b", "", "", "", "", "/g"}},
+        ContentCase{"LoneCr", [] { return "/a\r/b\r"s; }, {"/a", "/b", "", "", "", "", ""}},
+        ContentCase{"LoneCrBeforeCrLf", [] { return "/a\r\r\n/c"s; }, {"/a", "", "/c", "", "", "", ""}},
+        ContentCase{"CrCrLfIsTwoEnds", [] { return "/a\r\r\n/c\r\n"s; }, {"/a", "", "/c", "", "", "", ""}},
+        // LF then CR is two line ends, not one.
+        ContentCase{"LfCrIsTwoEnds", [] { return "/a\n\r/c"s; }, {"/a", "", "/c", "", "", "", ""}},
+        ContentCase{"LastLineWithoutEnd", [] { return "/a\r\n/b"s; }, {"/a", "/b", "", "", "", "", ""}},
+        ContentCase{"NoFinalLineEnd",
+                    [] { return "/a\r\n/b\r\n/c\r\n/d\r\n/e\r\n/f\r\n/g"s; },
+                    {"/a", "/b", "/c", "/d", "/e", "/f", "/g"}},
+        ContentCase{"TrailingCrAtEndOfFile", [] { return "/a\r\n/b\r"s; }, {"/a", "/b", "", "", "", "", ""}},
+        ContentCase{"OneLineOnly", [] { return "/a"s; }, {"/a", "", "", "", "", "", ""}},
+        ContentCase{"IncompleteLastGroupKeepsTheRest", [] { return "1\n2\n3\n4\n5\n6\n7\n8\n9\n"s; },
+                    {"8", "9", "3", "4", "5", "6", "7"}},
+        ContentCase{"EmptyLineAfterAGroup", [] { return "1\n2\n3\n4\n5\n6\n7\n\n"s; },
+                    {"", "2", "3", "4", "5", "6", "7"}},
+        ContentCase{"OnlyCr", [] { return repeated("\r", 9); }, {}},
+        ContentCase{"OnlyLf", [] { return repeated("\n", 9); }, {}},
+        ContentCase{"OnlyNul", [] { return repeated("\0"s, 4096); }, {}},
+        ContentCase{"NulBytesDropped", [] { return "/a\0/b\r\n\0\r\n"s; }, {"/a/b", "", "", "", "", "", ""}},
+        ContentCase{"NulBetweenEveryByte", [] { return "\0/\0a\0\r\0\n\0"s; }, {"/a", "", "", "", "", "", ""}},
+        ContentCase{"BlanksKept", [] { return "  /a b  \r\n"s; }, {"  /a b  ", "", "", "", "", "", ""}},
+        ContentCase{"HighBytesKept",
+                    [] { return "\xFF\xFE\x80/\xE9t\xE9\r\n\x81\x9D\n"s; },
+                    {"\xFF\xFE\x80/\xE9t\xE9", "\x81\x9D", "", "", "", "", ""}},
+        ContentCase{"EveryByteValue",
+                    [] { return everyOrdinaryByte() + "\0\r\n"s + everyOrdinaryByte(); },
+                    {everyOrdinaryByte(), everyOrdinaryByte(), "", "", "", "", ""}},
+        // 10,000 = 1,428 groups of seven and four lines over the last group.
+        ContentCase{"TenThousandNumberedLines",
+                    [] {
+                        std::string bytes;
+                        for (int line = 1; line <= 10'000; ++line)
+                            bytes += std::to_string(line) + "\r\n";
+                        return bytes;
+                    },
+                    {"9997", "9998", "9999", "10000", "9994", "9995", "9996"}},
+        ContentCase{"TenThousandEmptyLines", [] { return repeated("\r\n", 10'000); }, {}},
+        ContentCase{"TenMegabyteLineWithoutEnd", [] { return "/a\n" + kTenMegabytes; },
+                    {"/a", kTenMegabytes, "", "", "", "", ""}},
+        ContentCase{"TenMegabytesOfNulInALine",
+                    [] { return "/a" + std::string(10 * 1024 * 1024, '\0') + "b\r\n/c"; },
+                    {"/ab", "/c", "", "", "", "", ""}}),
+    [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFile, LongLinesAndManyLinesAreReadWhole)
 {
@@ -227,6 +295,29 @@ TEST_F(SettingsFile, FailedWriteKeepsTheOldListAndLeavesNoTemporaryFile)
     EXPECT_EQ(readBytes(path), before);
     EXPECT_EQ(core::readSettingsFile(path).targets, old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+#endif
+
+#ifndef _WIN32
+// Something other than a file at the settings path is reported, never read
+// from: a FIFO would otherwise hold the program at start-up for good. Read in
+// a child, so a read that waits ends the test instead of hanging it.
+TEST(SettingsPathHoldingNoFile, IsReportedWithoutWaiting)
+{
+    TempFolder folder;
+    const std::string fifo = folder.file("fifo.dll");
+    const std::string directory = folder.file("folder.dll");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(directory);
+
+    for (const std::string& path : {fifo, directory}) {
+        const ChildOutcome outcome = runInChild([&] {
+            const core::SettingsRead read = core::readSettingsFile(path);
+            return describe(read.error) + (read.targets == TargetList{} ? "" : "texts were read");
+        });
+        ASSERT_TRUE(outcome.exited) << path << " ended by signal " << outcome.signal;
+        EXPECT_EQ(outcome.report.rfind(path + '\t', 0), 0u) << outcome.report;
+    }
 }
 #endif
 
