@@ -1,15 +1,11 @@
 #include "core/registry/registry.h"
 #include "support/windows_api.h"
-#ifndef _WIN32
-#include "platform/core/registry_standin.h"
-#endif
 #include "support/memory_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -93,87 +89,11 @@ TEST(GetKeyValue, MissingValueEmptiesTextAndClosesKey)
     EXPECT_EQ(registry.openKeys, 0);
 }
 
-// The stand-in is built only where the system has no registry.
+// The system's own registry, where there is one.
 #ifndef _WIN32
-// The stand-in over a made-up search path and a made-up set of programs.
-platform::StandInRegistry standIn(const std::string& searchPath, std::set<std::string> programs)
+TEST(SystemRegistry, IsNoneWhereTheSystemKeepsNone)
 {
-    return platform::StandInRegistry(searchPath, {"kinfocenter", "hardinfo"},
-                                     [programs](const std::string& path) { return programs.count(path) > 0; });
-}
-
-constexpr char kInfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-
-struct SearchCase {
-    const char* name;
-    std::string searchPath;
-    std::set<std::string> programs;
-    KeyRead result;
-    std::string keyVal;
-
-    friend void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class StandInSearchTest : public testing::TestWithParam<SearchCase> {};
-
-TEST_P(StandInSearchTest, AnswersPathWithProgramFound)
-{
-    const SearchCase& c = GetParam();
-    auto registry = standIn(c.searchPath, c.programs);
-    std::string keyVal = kBefore;
-    EXPECT_EQ(GetKeyValue(registry, Registry::kLocalMachine, kInfoKey, "PATH", keyVal), c.result);
-    EXPECT_EQ(keyVal, c.keyVal);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    SearchPaths, StandInSearchTest,
-    testing::Values(
-        SearchCase{"PreferredProgramFirst",
-                   "/opt/tools:/usr/bin:/usr/local/bin",
-                   {"/opt/tools/hardinfo", "/usr/bin/hardinfo", "/usr/local/bin/kinfocenter"},
-                   KeyRead::Found,
-                   "/usr/local/bin/kinfocenter"},
-        SearchCase{"FoldersInSearchOrder",
-                   "/opt/tools:/usr/bin",
-                   {"/usr/bin/hardinfo", "/opt/tools/hardinfo"},
-                   KeyRead::Found,
-                   "/opt/tools/hardinfo"},
-        SearchCase{"SkipsFoldersRelativeToWorkingFolder",
-                   "bin::/usr/bin",
-                   {"bin/hardinfo", "hardinfo", "/usr/bin/hardinfo"},
-                   KeyRead::Found,
-                   "/usr/bin/hardinfo"},
-        SearchCase{"NoProgramNoValue", "/opt/tools", {"/usr/bin/hardinfo"}, KeyRead::Unreadable, ""},
-        SearchCase{"EmptySearchPath", "", {"/usr/bin/hardinfo"}, KeyRead::Unreadable, ""}),
-    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
-
-TEST(StandInRegistry, HasNoOtherKeyAndRefusesWrites)
-{
-    auto registry = standIn("/usr/bin", {"/usr/bin/hardinfo"});
-    std::string keyVal;
-    EXPECT_EQ(GetKeyValue(registry, Registry::kLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
-                          keyVal),
-              KeyRead::Unreadable);
-
-    Registry::Key key{};
-    EXPECT_EQ(registry.openKey(Registry::kLocalMachine, "software\\microsoft\\shared tools\\msinfo",
-                              Registry::kKeyRead, key),
-              Registry::kSuccess)
-        << "key names ignore case";
-    EXPECT_EQ(registry.openKey(Registry::kLocalMachine, kInfoKey, 0x2003F, key),
-              Registry::kAccessDenied);
-}
-
-TEST(StandInRegistry, ReportsSizeWhenBufferIsTooSmall)
-{
-    auto registry = standIn("/usr/bin", {"/usr/bin/hardinfo"});
-    Registry::Key key{};
-    ASSERT_EQ(registry.openKey(Registry::kLocalMachine, kInfoKey, Registry::kKeyRead, key), Registry::kSuccess);
-    unsigned char buffer[8] = {};
-    Registry::ValueType type = 0;
-    std::uint32_t size = sizeof buffer;
-    EXPECT_EQ(registry.queryValue(key, "PATH", type, buffer, size), Registry::kMoreData);
-    EXPECT_EQ(size, std::string("/usr/bin/hardinfo").size() + 1);
+    EXPECT_EQ(core::systemRegistry(), nullptr);
 }
 #else
 // The system's registry, read through the same calls the program makes, and

@@ -12,7 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <set>
+#include <algorithm>
+
 
 namespace {
 
@@ -29,6 +30,10 @@ private slots:
     void followsTheTwoLookups_data();
     void followsTheTwoLookups();
     void realMessageBoxHasOnlyOk();
+    void searchPathFindsFirstProgram_data();
+    void searchPathFindsFirstProgram();
+    void searchPathStartsWhatItFinds_data();
+    void searchPathStartsWhatItFinds();
     void normalFileTest_data();
     void normalFileTest();
 };
@@ -159,6 +164,143 @@ void SysInfoLauncherTest::realMessageBoxHasOnlyOk()
     QCOMPARE(buttons.size(), 1);
     QVERIFY(!hadIcon);
     QVERIFY(fakes.launcher.started.isEmpty());
+}
+
+// Folders of a search path: "@name" is that folder of the test's own, any
+// other entry is taken as it stands (relative to the working folder, which is
+// the test's own folder). Files: "folder/name" may be started, "-folder/name"
+// may not, "folder/name/" is a folder.
+namespace {
+
+QString searchPathOf(const QDir& root, const QStringList& entries)
+{
+    QStringList folders;
+    for (const QString& entry : entries)
+        folders.append(entry.startsWith(QLatin1Char('@')) ? root.filePath(entry.mid(1)) : entry);
+    return folders.join(QDir::listSeparator());
+}
+
+bool makeFiles(const QDir& root, const QStringList& files)
+{
+    for (QString file : files) {
+        const bool startable = !file.startsWith(QLatin1Char('-'));
+        if (!startable)
+            file.remove(0, 1);
+        if (file.endsWith(QLatin1Char('/'))) {
+            if (!root.mkpath(file))
+                return false;
+            continue;
+        }
+        if (!root.mkpath(QFileInfo(file).path()))
+            return false;
+        QFile created(root.filePath(file));
+        if (!created.open(QIODevice::WriteOnly))
+            return false;
+        created.close();
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (startable)
+            permissions |= QFile::ExeOwner;
+        if (!created.setPermissions(permissions))
+            return false;
+    }
+    return true;
+}
+
+// Makes `folder` the working folder while it lives.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) { QDir::setCurrent(folder); }
+    ~WorkingFolder() { QDir::setCurrent(saved_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    const QString saved_ = QDir::currentPath();
+};
+
+} // namespace
+
+void SysInfoLauncherTest::searchPathFindsFirstProgram_data()
+{
+    QTest::addColumn<QStringList>("searchPath");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("found");  // "@folder/name", or empty
+
+    QTest::newRow("preferred program first")
+        << QStringList{"@opt", "@usr", "@local"}
+        << QStringList{"opt/hardinfo", "usr/hardinfo", "local/kinfocenter"} << QStringLiteral("@local/kinfocenter");
+    QTest::newRow("folders in search order")
+        << QStringList{"@opt", "@usr"} << QStringList{"usr/hardinfo", "opt/hardinfo"} << QStringLiteral("@opt/hardinfo");
+    QTest::newRow("folders relative to the working folder skipped")
+        << QStringList{"bin", "", "@usr"} << QStringList{"bin/hardinfo", "hardinfo", "usr/hardinfo"}
+        << QStringLiteral("@usr/hardinfo");
+    QTest::newRow("a file that cannot be started or a folder is passed over")
+        << QStringList{"@opt", "@usr"} << QStringList{"-opt/kinfocenter", "opt/hardinfo2/", "usr/hardinfo2"}
+        << QStringLiteral("@usr/hardinfo2");
+    QTest::newRow("no program") << QStringList{"@opt"} << QStringList{"usr/hardinfo"} << QString();
+    QTest::newRow("empty search path") << QStringList{} << QStringList{"usr/hardinfo"} << QString();
+}
+
+void SysInfoLauncherTest::searchPathFindsFirstProgram()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the system-information program through its registry");
+#endif
+    QFETCH(QStringList, searchPath);
+    QFETCH(QStringList, files);
+    QFETCH(QString, found);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(makeFiles(root, files));
+    const WorkingFolder working(dir.path());
+
+    const QString expected = found.isEmpty() ? QString() : root.filePath(found.mid(1));
+    QCOMPARE(findSysInfoProgram(searchPathOf(root, searchPath)), expected);
+}
+
+void SysInfoLauncherTest::searchPathStartsWhatItFinds_data()
+{
+    QTest::addColumn<bool>("programThere");
+    QTest::addColumn<bool>("startSucceeds");
+
+    QTest::newRow("found and started") << true << true;
+    QTest::newRow("found, fails to start") << true << false;
+    QTest::newRow("none found") << false << true;
+}
+
+void SysInfoLauncherTest::searchPathStartsWhatItFinds()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the system-information program through its registry");
+#endif
+    QFETCH(bool, programThere);
+    QFETCH(bool, startSucceeds);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(makeFiles(root, programThere ? QStringList{"bin/hardinfo"} : QStringList{"-bin/hardinfo"}));
+
+    FakeServices fakes;
+    fakes.launcher.succeeds = startSucceeds;
+    StartSysInfoOnSearchPath(nullptr, root.filePath(QStringLiteral("bin")));
+
+    QStringList programs;
+    for (const auto& start : fakes.launcher.started) {
+        programs.append(start.program);
+        QCOMPARE(start.state, desktop::ProgramLauncher::WindowState::Normal);
+    }
+    QCOMPARE(programs, programThere ? QStringList{root.filePath(QStringLiteral("bin/hardinfo"))} : QStringList{});
+
+    const bool unavailable = !programThere || !startSucceeds;
+    QCOMPARE(fakes.messages.shown.size(), unavailable ? 1 : 0);
+    if (unavailable) {
+        QCOMPARE(fakes.messages.shown.front().title, QStringLiteral("Project1"));
+        QCOMPARE(fakes.messages.shown.front().text, kUnavailable);
+        QCOMPARE(fakes.messages.shown.front().buttons, desktop::MessageBoxes::Buttons::Ok);
+    }
 }
 
 void SysInfoLauncherTest::normalFileTest_data()

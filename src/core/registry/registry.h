@@ -46,9 +46,7 @@ public:
     virtual void closeKey(Key key) = 0;
 };
 
-// The registry of this system: the real one on Windows, elsewhere a read-only
-// stand-in that knows where the system-information program lives and holds
-// nothing else.
+// The registry of this system: the real one on Windows, null elsewhere.
 std::unique_ptr<Registry> systemRegistry();
 
 enum class KeyRead {

@@ -5,8 +5,11 @@
 #include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -17,6 +20,8 @@ constexpr char kProgramValue[] = "PATH";
 constexpr char kFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr char kFolderValue[] = "MSINFO";
 constexpr char kProgramName[] = "\\MSINFO32.EXE";
+// In order of preference: the desktops' own first.
+constexpr const char* kSearchedPrograms[] = {"kinfocenter", "hardinfo2", "hardinfo", "lshw-gtk"};
 
 void tellUnavailable(QWidget* parent)
 {
@@ -25,12 +30,16 @@ void tellUnavailable(QWidget* parent)
                                        desktop::MessageBoxes::Buttons::Ok);
 }
 
-void start(QWidget* parent, const std::string& path)
+void start(QWidget* parent, const QString& program)
 {
     using desktop::ProgramLauncher;
-    if (!desktop::services().launcher->startDetached(platform::fromNativePath(path),
-                                                     ProgramLauncher::WindowState::Normal))
+    if (!desktop::services().launcher->startDetached(program, ProgramLauncher::WindowState::Normal))
         tellUnavailable(parent);
+}
+
+void start(QWidget* parent, const std::string& path)
+{
+    start(parent, platform::fromNativePath(path));
 }
 
 } // namespace
@@ -72,8 +81,36 @@ void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fil
     start(parent, path);
 }
 
+QString findSysInfoProgram(const QString& searchPath)
+{
+    QStringList folders = searchPath.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    // A relative folder would depend on the working folder.
+    folders.removeIf([](const QString& folder) { return QDir::isRelativePath(folder); });
+    // Given no folders, Qt would search PATH itself.
+    if (folders.isEmpty())
+        return {};
+    for (const char* program : kSearchedPrograms) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(program), folders);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+void StartSysInfoOnSearchPath(QWidget* parent, const QString& searchPath)
+{
+    const QString program = findSysInfoProgram(searchPath);
+    if (program.isEmpty()) {
+        tellUnavailable(parent);
+        return;
+    }
+    start(parent, program);
+}
+
 void StartSysInfo(QWidget* parent)
 {
-    const auto registry = core::systemRegistry();
-    StartSysInfo(parent, *registry, isNormalFile);
+    if (const auto registry = core::systemRegistry())
+        StartSysInfo(parent, *registry, isNormalFile);
+    else
+        StartSysInfoOnSearchPath(parent, qEnvironmentVariable("PATH"));
 }

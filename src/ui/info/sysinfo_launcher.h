@@ -19,5 +19,13 @@ bool isNormalFile(const QString& path);
 // or tells the player it cannot, in a message box over `parent`.
 void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fileExists);
 
-// The same over this system's registry and file system.
+// Where the system keeps no registry: the first of the usual system-information
+// programs that this user may start, looked for in the absolute folders of
+// `searchPath` (separated as in PATH), or an empty text.
+QString findSysInfoProgram(const QString& searchPath);
+
+// Starts that program, or tells the player it cannot, as above.
+void StartSysInfoOnSearchPath(QWidget* parent, const QString& searchPath);
+
+// The same on this system: through its registry on Windows, elsewhere on PATH.
 void StartSysInfo(QWidget* parent);
