@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         selection.key = pickRow(input, core::kKeyTable.size());
         selection.kind = pickRow(input, core::kKindTable.size());
         selection.sound = pickRow(input, core::kSoundTable.size());
-        selection.keyText = input.ConsumeRandomLengthString(64);
+        selection.typedKeyName = input.ConsumeRandomLengthString(64);
         selection.message = input.ConsumeRandomLengthString(512);
 
         const std::string keyBefore = composer.keypart();

@@ -32,7 +32,7 @@ std::optional<std::size_t> row(const Table& table, std::string_view word, TokenO
 
 std::string_view keyToken(const core::KeyOption& key)
 {
-    return key.fromText1 ? "Other" : key.token;
+    return key.typedByPlayer ? "Other" : key.token;
 }
 
 std::string_view kindToken(const core::KindOption& kind)

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyNames, HoldEveryFixedKeyOfTheComposerAndNoNameTwice)
 {
     for (const core::KeyOption& option : core::kKeyTable) {
-        if (!option.fromText1) {
+        if (!option.typedByPlayer) {
             EXPECT_TRUE(core::console::keyNamed(option.token)) << option.token;
         }
     }

@@ -40,9 +40,9 @@ std::optional<BindGap> gapIn(const Selection& selection)
     const KeyOption* key = selectedRow(kKeyTable, selection.key);
     if (!key)
         return BindGap::NoKey;
-    if (key->fromText1 && selection.keyText.empty())
+    if (key->typedByPlayer && selection.typedKeyName.empty())
         return BindGap::NoKeyName;
-    if (key->fromText1 && !isOneKeyWord(selection.keyText))
+    if (key->typedByPlayer && !isOneKeyWord(selection.typedKeyName))
         return BindGap::KeyNameNotOneWord;
     if (!kind->takesMessage() && !selectedRow(kSoundTable, selection.sound))
         return BindGap::NoSound;
@@ -52,7 +52,7 @@ std::optional<BindGap> gapIn(const Selection& selection)
 const std::string& BindComposer::compose(const Selection& selection)
 {
     if (const KeyOption* key = selectedRow(kKeyTable, selection.key))
-        keypart_ = key->fromText1 ? console::keyNameAsSent(selection.keyText) : std::string(key->token);
+        keypart_ = key->typedByPlayer ? console::keyNameAsSent(selection.typedKeyName) : std::string(key->token);
 
     // A group with nothing selected leaves its piece as the last bind set it.
     if (const KindOption* kind = selectedRow(kKindTable, selection.kind)) {

@@ -12,8 +12,8 @@ struct Selection {
     std::optional<std::size_t> key;
     std::optional<std::size_t> kind;
     std::optional<std::size_t> sound;
-    std::string keyText; // Text1, the free key name
-    std::string message; // Text3
+    std::string typedKeyName; // the key the player typed, for Other
+    std::string message;      // the message the player typed
 };
 
 // What would make the line do something other than the window shows: the

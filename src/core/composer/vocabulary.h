@@ -9,8 +9,8 @@
 namespace core {
 
 struct KeyOption {
-    std::string_view token; // empty for the free key name: Text1 is used instead
-    bool fromText1;
+    std::string_view token; // empty for Other: the key name the player typed is used instead
+    bool typedByPlayer;
 };
 
 // What the game does with the tail of a bind of this kind.

@@ -262,7 +262,7 @@ std::optional<core::Selection> quillet::currentSelection()
     selection.key = selectedRow(keyOptions_);
     selection.kind = selectedRow(kindOptions_);
     selection.sound = selectedRow(soundOptions_);
-    selection.keyText = *keyText;
+    selection.typedKeyName = *keyText;
     selection.message = *message;
     return selection;
 }
@@ -280,9 +280,9 @@ void quillet::createBind()
     }
     const std::string line = composer_.compose(*selection);
     ui->Text2->setText(platform::fromGameText(line));
-    const bool typedKey = core::kKeyTable[*selection->key].fromText1;
+    const bool typedKey = core::kKeyTable[*selection->key].typedByPlayer;
     const QStringList warnings = radioWarnings();
-    showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs, typedKey ? selection->keyText : std::string(),
+    showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs, typedKey ? selection->typedKeyName : std::string(),
                        warnings);
 
     if (player::ask(this, appendQuestion(*desktop::services().processes, warnings)))
