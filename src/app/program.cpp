@@ -11,9 +11,17 @@
 #include <QApplication>
 
 namespace app {
+namespace {
+
+// The setup window of a first run opens this long after the main window.
+constexpr int kStartupDelayMs = 1000;
+
+} // namespace
 
 Program::Program() : icon_(applicationIcon())
 {
+    startupLoad.setSingleShot(true);
+    startupLoad.setInterval(kStartupDelayMs);
     // Lets Wayland desktops match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_APP_ID));
 }
@@ -33,11 +41,12 @@ quillet& Program::mainWindow()
     main_ = std::make_unique<quillet>(targets);
     quillet* window = main_.get();
     window->setWindowIcon(icon_);
-    QObject::connect(window, &quillet::startupLoadDue, window, [this] { loadTargetList(*this); });
+    QObject::connect(&startupLoad, &QTimer::timeout, window, [this] { loadTargetList(*this); });
     QObject::connect(window, &quillet::optionsRequested, window, [this] { setupWindow().showWindow(); });
     QObject::connect(window, &quillet::aboutRequested, window, [this] { aboutWindow().showWindow(); });
     QObject::connect(window, &quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });
     QObject::connect(window, &quillet::leaving, window, [this, window] { synchroniseTargets(targets, window); });
+    startupLoad.start();
     return *window;
 }
 

@@ -3,6 +3,7 @@
 #include "core/settings/target_list.h"
 
 #include <QIcon>
+#include <QTimer>
 
 #include <memory>
 
@@ -29,6 +30,8 @@ public:
     // Filled once by the start-up load; the windows refer to it.
     core::TargetList targets;
 
+    // Makes the main window on first use and starts the wait for the start-up
+    // load: a second after the window is made, as the player has always seen it.
     quillet& mainWindow();
     // Shows the main window, then gives the application its icon for the
     // windows made after it.
@@ -36,6 +39,10 @@ public:
     Newusr& setupWindow();
     frmhlp& helpWindow();
     frmAbout& aboutWindow();
+
+    // The start-up load, while it waits for its second to pass. Stopping it
+    // holds the load back, so the list stays as it was set.
+    QTimer startupLoad;
 
 private:
     const QIcon icon_;

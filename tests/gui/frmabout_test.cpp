@@ -173,7 +173,7 @@ void FrmAboutTest::sysInfoRunsLauncher()
 #ifdef Q_OS_WIN
     QSKIP("Windows finds the system-information program through its own registry (registry_test)");
 #endif
-    // A search path holding one system-information program for the stand-in registry to find.
+    // A search path holding one system-information program to find.
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
     QFile program(bin.filePath(QStringLiteral("hardinfo")));

@@ -1,8 +1,7 @@
 // What a screen reader hears for each control, and a whole bind made with
 // the keyboard alone: colour labels, chat tokens, help and menus included.
-#include "fake_services.h"
 #include "help_window_checks.h"
-#include "program_fixture.h"
+#include "window_test.h"
 
 
 #include <QAbstractButton>
@@ -32,13 +31,13 @@ QString nameOf(QWidget* control)
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    AccessibilityTest() : WindowTest(MainWindow::leftToTheCase) {}
 
+private slots:
     void namesAsAScreenReaderSaysThem_data();
     void namesAsAScreenReaderSaysThem();
     void everyFocusableControlHasANameOfItsOwn();
@@ -49,7 +48,6 @@ private slots:
     void wholeBindWithTheKeyboardAlone();
 
 private:
-    quillet& main() { return program->mainWindowWithoutLoad(); }
     QWidget& window(const QByteArray& name);
     void showActive(QWidget& form);
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -61,22 +59,7 @@ private:
     {
         QTest::keyClick(focused(), key, modifiers);
     }
-
-    std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> fakes;
 };
-
-void AccessibilityTest::init()
-{
-    program = std::make_unique<ProgramFixture>();
-    fakes = std::make_unique<FakeServices>();
-}
-
-void AccessibilityTest::cleanup()
-{
-    program.reset();
-    fakes.reset();
-}
 
 QWidget& AccessibilityTest::window(const QByteArray& name)
 {

@@ -1,5 +1,4 @@
-#include "fake_services.h"
-#include "program_fixture.h"
+#include "window_test.h"
 
 #ifdef Q_OS_LINUX
 #include "platform/core/proc_folder.h"
@@ -23,13 +22,10 @@
 using Answer = desktop::MessageBoxes::Answer;
 using Buttons = desktop::MessageBoxes::Buttons;
 
-class BindCreationTest : public QObject {
+class BindCreationTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void soundGroupShowsExactlyWhileVSayTeamIsTheKind();
     void everyOptionGivesItsToken_data();
     void everyOptionGivesItsToken();
@@ -53,7 +49,6 @@ private slots:
     void optionsAndAboutShowTheirOneWindow();
 
 private:
-    quillet& main() { return program->mainWindowWithoutLoad(); }
     QLineEdit* box(const char* name) { return ProgramFixture::control<QLineEdit>(main(), name); }
     // Near the left edge: an option button takes clicks on its indicator and caption only.
     void click(const char* name)
@@ -64,24 +59,7 @@ private:
     // Seven different targets, the first two already holding a line.
     core::TargetList sevenTargets();
     core::TargetList::Texts paths; // of sevenTargets(), in slot order
-
-    std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> fakes;
 };
-
-void BindCreationTest::init()
-{
-    program = std::make_unique<ProgramFixture>();
-    fakes = std::make_unique<FakeServices>();
-    main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main()));
-}
-
-void BindCreationTest::cleanup()
-{
-    program.reset();
-    fakes.reset();
-}
 
 core::TargetList BindCreationTest::sevenTargets()
 {

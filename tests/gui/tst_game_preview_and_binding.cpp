@@ -1,7 +1,6 @@
 // The game preview under the message box and the note under the bind
 // preview that tells what the chosen key already does.
-#include "fake_services.h"
-#include "program_fixture.h"
+#include "window_test.h"
 
 #include "ui/mainwindow/game_chat_preview.h"
 
@@ -40,13 +39,10 @@ QString descriptionOf(QWidget* control)
 
 } // namespace
 
-class GamePreviewAndBindingTest : public QObject {
+class GamePreviewAndBindingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void previewShowsTheMessageAsTheGameWill_data();
     void previewShowsTheMessageAsTheGameWill();
     void previewStartsWithTheNameTheFirstTargetSets();
@@ -63,7 +59,6 @@ private slots:
     void newControlsFitTheFreeSpaceOfTheirFrames();
 
 private:
-    quillet& main() { return program->mainWindowWithoutLoad(); }
     QLineEdit* message() { return ProgramFixture::control<QLineEdit>(main(), "Text3"); }
     GameChatPreview* preview() { return ProgramFixture::control<GameChatPreview>(main(), "GamePreview"); }
     QToolButton* teamButton() { return ProgramFixture::control<QToolButton>(main(), "GamePreviewTeam"); }
@@ -76,24 +71,7 @@ private:
     // Picks KP_Home, Say and the message "hi", and clicks Create Bind; the
     // question is answered No, so the first target stays as it is.
     void createBindFor(const char* keyOption);
-
-    std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> fakes;
 };
-
-void GamePreviewAndBindingTest::init()
-{
-    program = std::make_unique<ProgramFixture>();
-    fakes = std::make_unique<FakeServices>();
-    main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main()));
-}
-
-void GamePreviewAndBindingTest::cleanup()
-{
-    program.reset();
-    fakes.reset();
-}
 
 void GamePreviewAndBindingTest::previewShowsTheMessageAsTheGameWill_data()
 {

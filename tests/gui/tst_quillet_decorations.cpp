@@ -1,9 +1,8 @@
 // The colour labels, chat tokens and help icons as wired into the real main
 // window, and the help window they open. Colour codes and chat tokens both
 // add to the end of the message box.
-#include "fake_services.h"
 #include "help_window_checks.h"
-#include "program_fixture.h"
+#include "window_test.h"
 #include "ui/mainwindow/help_pictures.h"
 
 #include <QApplication>
@@ -26,12 +25,11 @@ QImage imageOf(const QPixmap& picture)
 
 } // namespace
 
-class QuilletDecorationsTest : public QObject {
+class QuilletDecorationsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void colourLabelAppendsItsCode_data();
     void colourLabelAppendsItsCode();
@@ -71,27 +69,13 @@ private:
     // A click adds piece to an empty message, and to the end of a message
     // whatever the caret.
     void appendsAtTheEnd(const QString& name, const QString& piece) const;
-
-    std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> services;
 };
 
 void QuilletDecorationsTest::init()
 {
-    program = std::make_unique<ProgramFixture>();
-    services = std::make_unique<FakeServices>();
-    // The start-up load of the target list is not what these cases are about.
-    quillet& window = program->mainWindowWithoutLoad();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowTest::init();
     // Qt drops a move to where the pointer already is: start from the title.
     QTest::mouseMove(control(QStringLiteral("Label1")), QPoint(1, 1));
-}
-
-void QuilletDecorationsTest::cleanup()
-{
-    program.reset();
-    services.reset();
 }
 
 void QuilletDecorationsTest::appendsAtTheEnd(const QString& name, const QString& piece) const

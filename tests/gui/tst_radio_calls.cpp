@@ -1,8 +1,7 @@
 // The player's own radio calls in the main window: read from a made-up
 // game's archive when VSay_Team is first chosen, shown on the sound options
 // and in the radio preview, and warned of when the game has no such call.
-#include "fake_services.h"
-#include "program_fixture.h"
+#include "window_test.h"
 
 #include "ui/mainwindow/game_chat_preview.h"
 
@@ -46,19 +45,17 @@ QString joined(const std::vector<GameChatPreview::Piece>& pieces)
 
 } // namespace
 
-class RadioCallsTest : public QObject {
+class RadioCallsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void optionsAndPreviewShowWhatTheTeamSees();
     void aCallTheGameLacksIsWarnedOfWithoutBlocking();
     void aGameWithoutArchivesIsToldOnceAndWarnsOfNothing();
 
 private:
-    quillet& main() { return program->mainWindowWithoutLoad(); }
     QRadioButton* option(const char* name) { return ProgramFixture::control<QRadioButton>(main(), name); }
     QLabel* note() { return ProgramFixture::control<QLabel>(main(), "CurrentBinding"); }
     GameChatPreview* radioPreview() { return ProgramFixture::control<GameChatPreview>(main(), "RadioPreview"); }
@@ -70,25 +67,13 @@ private:
     // A made-up game whose first target is GAME/base/mp/sof2mp.cfg.
     QString firstTarget() { return program->path(QStringLiteral("SOF2/base/mp/sof2mp.cfg")); }
     void chooseRadioBinds();
-
-    std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> fakes;
 };
 
 void RadioCallsTest::init()
 {
-    program = std::make_unique<ProgramFixture>();
-    fakes = std::make_unique<FakeServices>();
+    WindowTest::init();
     program->writeFile(firstTarget(), "seta name \"Player\"\r\n");
     program->targets.addrs = QFile::encodeName(firstTarget()).toStdString();
-    main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main()));
-}
-
-void RadioCallsTest::cleanup()
-{
-    program.reset();
-    fakes.reset();
 }
 
 void RadioCallsTest::chooseRadioBinds()

@@ -1,8 +1,7 @@
 // What the game would turn into commands, drop or cut never enters the
 // message or the free key name, however it comes, and the note under the box
 // says why.
-#include "fake_services.h"
-#include "program_fixture.h"
+#include "window_test.h"
 
 #include "ui/mainwindow/game_input.h"
 
@@ -21,13 +20,10 @@ const QString kSemicolonInKey = QStringLiteral("; would end the key name and run
 
 } // namespace
 
-class RefusedCharactersTest : public QObject {
+class RefusedCharactersTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void typedOrPastedRefusalsLeaveTheRestAndANote_data();
     void typedOrPastedRefusalsLeaveTheRestAndANote();
     void noteStaysWhileTheMessageIsWritten();
@@ -36,28 +32,10 @@ private slots:
     void messageNoteLeavesWithTheMessageArea();
 
 private:
-    quillet& main() { return program->mainWindowWithoutLoad(); }
     QLineEdit* box(const char* name) { return ProgramFixture::control<QLineEdit>(main(), name); }
     QLabel* note(const char* name) { return ProgramFixture::control<QLabel>(main(), name); }
     static const char* noteOf(const QByteArray& box) { return box == "Text3" ? "MessageNote" : "KeyNameNote"; }
-
-    std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> fakes;
 };
-
-void RefusedCharactersTest::init()
-{
-    program = std::make_unique<ProgramFixture>();
-    fakes = std::make_unique<FakeServices>();
-    main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main()));
-}
-
-void RefusedCharactersTest::cleanup()
-{
-    program.reset();
-    fakes.reset();
-}
 
 void RefusedCharactersTest::typedOrPastedRefusalsLeaveTheRestAndANote_data()
 {

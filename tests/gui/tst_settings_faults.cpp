@@ -4,8 +4,7 @@
 // the setup window tells the player and never restarts; the start-up opens
 // the setup window instead of failing or waiting.
 
-#include "fake_services.h"
-#include "program_fixture.h"
+#include "window_test.h"
 
 #include <QLineEdit>
 
@@ -24,13 +23,13 @@ enum class Blocker { ConfigHomeIsAFile, ConfigHomeBelowAFile, FifoAtTheSettingsP
 
 Q_DECLARE_METATYPE(Blocker)
 
-class SettingsFaultsTest : public QObject {
+class SettingsFaultsTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    SettingsFaultsTest() : WindowTest(MainWindow::leftToTheCase) {}
 
+private slots:
     void continueTellsAndDoesNotRestart_data();
     void continueTellsAndDoesNotRestart();
     void startUpOpensTheSetupWindowAndSaysWhy_data();
@@ -46,22 +45,7 @@ private:
         return ProgramFixture::control<QLineEdit>(program->setupWindow(),
                                                   qPrintable(QStringLiteral("Text%1").arg(number)));
     }
-
-    std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> fakes;
 };
-
-void SettingsFaultsTest::init()
-{
-    program = std::make_unique<ProgramFixture>();
-    fakes = std::make_unique<FakeServices>();
-}
-
-void SettingsFaultsTest::cleanup()
-{
-    program.reset();
-    fakes.reset();
-}
 
 void SettingsFaultsTest::blockers(bool withFifo)
 {

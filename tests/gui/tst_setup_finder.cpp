@@ -1,6 +1,5 @@
-#include "fake_services.h"
 #include "made_up_home.h"
-#include "program_fixture.h"
+#include "window_test.h"
 #include "ui/look/window_look.h"
 #include "ui/setup/config_finder.h"
 
@@ -17,8 +16,11 @@ const QString kOffer = QStringLiteral("Press Find to fill in the sof2mp.cfg file
 } // namespace
 
 // "Find" in the setup window, on a made-up home.
-class SetupFinderTest : public QObject {
+class SetupFinderTest : public WindowTest {
     Q_OBJECT
+
+public:
+    SetupFinderTest() : WindowTest(MainWindow::leftToTheCase) {}
 
 private slots:
     void init();
@@ -71,22 +73,18 @@ private:
         QCOMPARE(setup().cursor().shape(), Qt::ArrowCursor);
     }
 
-    std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> fakes;
     std::unique_ptr<MadeUpHome> home;
 };
 
 void SetupFinderTest::init()
 {
-    program = std::make_unique<ProgramFixture>();
-    fakes = std::make_unique<FakeServices>();
+    WindowTest::init();
     home = std::make_unique<MadeUpHome>();
 }
 
 void SetupFinderTest::cleanup()
 {
-    program.reset();
-    fakes.reset();
+    WindowTest::cleanup();
     home.reset();
 }
 

@@ -1,5 +1,4 @@
-#include "fake_services.h"
-#include "program_fixture.h"
+#include "window_test.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -17,13 +16,13 @@ const QString kRestartText =
 
 } // namespace
 
-class SetupWindowTest : public QObject {
+class SetupWindowTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    SetupWindowTest() : WindowTest(MainWindow::leftToTheCase) {}
 
+private slots:
     void continueRefusesAnEmptyFirstBox();
     void continueStoresTheBoxesAndRestarts_data();
     void continueStoresTheBoxesAndRestarts();
@@ -48,22 +47,7 @@ private:
         setup().showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&setup()));
     }
-
-    std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> fakes;
 };
-
-void SetupWindowTest::init()
-{
-    program = std::make_unique<ProgramFixture>();
-    fakes = std::make_unique<FakeServices>();
-}
-
-void SetupWindowTest::cleanup()
-{
-    program.reset();
-    fakes.reset();
-}
 
 void SetupWindowTest::continueRefusesAnEmptyFirstBox()
 {

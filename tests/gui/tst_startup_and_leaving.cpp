@@ -1,5 +1,4 @@
-#include "fake_services.h"
-#include "program_fixture.h"
+#include "window_test.h"
 
 #include "app/shutdown.h"
 #include "app/termination_watcher.h"
@@ -15,13 +14,13 @@
 using Answer = desktop::MessageBoxes::Answer;
 using Buttons = desktop::MessageBoxes::Buttons;
 
-class StartupAndLeavingTest : public QObject {
+class StartupAndLeavingTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    StartupAndLeavingTest() : WindowTest(MainWindow::leftToTheCase) {}
 
+private slots:
     void firstRunLeadsIntoTheSetupWindowAfterAboutASecond();
     void startupLoadFillsTheTargetList_data();
     void startupLoadFillsTheTargetList();
@@ -39,22 +38,7 @@ private:
     // addrs holds "master", fileb names an old copy; filea is empty.
     core::TargetList masterAndOneCopy();
     QAction* exitItem() { return program->mainWindow().findChild<QAction*>(QStringLiteral("Exit")); }
-
-    std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> fakes;
 };
-
-void StartupAndLeavingTest::init()
-{
-    program = std::make_unique<ProgramFixture>();
-    fakes = std::make_unique<FakeServices>();
-}
-
-void StartupAndLeavingTest::cleanup()
-{
-    program.reset();
-    fakes.reset();
-}
 
 core::TargetList StartupAndLeavingTest::masterAndOneCopy()
 {
@@ -111,7 +95,7 @@ void StartupAndLeavingTest::startupLoadFillsTheTargetList()
         expected[slot] = lines.at(int(slot)).toStdString();
 
     program->mainWindow().show();
-    QTRY_VERIFY_WITH_TIMEOUT(!program->mainWindow().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!program->startupLoad.isActive(), 5000);
     QCOMPARE(program->setupWindow().targets, core::TargetList::fromTexts(expected));
     QCOMPARE(program->setupWindow().isVisible(), setupOpens);
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), settings);

@@ -25,12 +25,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
-
-constexpr int kStartupDelayMs = 1000;
 constexpr QSize kClientArea{642, 564};
 const QColor kNoteColour{255, 255, 128};
 

@@ -16,7 +16,6 @@
 class QLineEdit;
 class QRadioButton;
 class RadioCallsReader;
-class QTimer;
 
 namespace Ui {
 class quillet;
@@ -37,8 +36,6 @@ public:
     qint16 picnum = 0;
 
 signals:
-    // Timer1 has run out, about a second after the window was made.
-    void startupLoadDue();
     // File > Options.
     void optionsRequested();
     // The About menu.
@@ -76,7 +73,6 @@ private:
 
     const core::TargetList& targets_;
     std::unique_ptr<Ui::quillet> ui;
-    QTimer* Timer1;
     std::vector<QRadioButton*> keyOptions_;
     std::vector<QRadioButton*> kindOptions_;
     std::vector<QRadioButton*> soundOptions_;

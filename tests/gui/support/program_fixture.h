@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 // The program as main() makes it, with its windows torn down as main()
@@ -63,7 +62,7 @@ public:
     quillet& mainWindowWithoutLoad()
     {
         quillet& window = mainWindow();
-        window.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        startupLoad.stop();
         return window;
     }
 
