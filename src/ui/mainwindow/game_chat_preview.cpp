@@ -77,8 +77,11 @@ void GameChatPreview::build()
         buildMessage();
 
     // The team matters only to lines said to the team.
-    teamButton_->setVisible(shown_.radio || shown_.tail == core::Tail::TeamChat);
-    placeTeamButton();
+    const bool teamLine = shown_.radio || shown_.tail == core::Tail::TeamChat;
+    teamButton_->setVisible(teamLine);
+    // Measuring the button's caption loads its font: only for a button shown.
+    if (teamLine)
+        placeTeamButton();
 
     // A screen reader hears the line as the players will see it, and what
     // the game drops.
@@ -183,7 +186,8 @@ int GameChatPreview::lineWidth() const
 void GameChatPreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    placeTeamButton();
+    if (!teamButton_->isHidden())
+        placeTeamButton();
 }
 
 QFont GameChatPreview::fontOf(const Piece& piece) const
