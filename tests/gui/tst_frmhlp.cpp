@@ -24,6 +24,8 @@ private slots:
     void unknownTopicShowsNoSentence();
     void sentenceIsChosenOnlyWhenTheWindowIsBuilt();
     void helpWindowOutlivesTheMainWindow();
+    void escapeClosesTheWindow_data();
+    void escapeClosesTheWindow();
 
 private:
     void showTopic(int topic);
@@ -149,6 +151,34 @@ void FrmhlpTest::helpWindowOutlivesTheMainWindow()
     QVERIFY(help->testAttribute(Qt::WA_QuitOnClose));
 
     QCOMPARE(closeMainWindowThenHelp(mainWindow, *help), kHelpOutlivesMainWindow);
+}
+
+void FrmhlpTest::escapeClosesTheWindow_data()
+{
+    QTest::addColumn<bool>("focusLostFirst");
+
+    QTest::newRow("as it opens") << false;
+    QTest::newRow("after another window had the focus") << true;
+}
+
+void FrmhlpTest::escapeClosesTheWindow()
+{
+    QFETCH(bool, focusLostFirst);
+
+    showTopic(3);
+    QVERIFY(QTest::qWaitForWindowActive(help.get()));
+    QWidget other;
+    if (focusLostFirst) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help.get()));
+    }
+
+    // As the keyboard sends it: to the active window, not to a chosen widget.
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
 }
 
 QTEST_MAIN(FrmhlpTest)

@@ -3,7 +3,9 @@
 #include "ui/look/window_look.h"
 #include "ui_frmhlp.h"
 
+#include <QKeySequence>
 #include <QPalette>
+#include <QShortcut>
 
 #include <array>
 
@@ -30,6 +32,10 @@ frmhlp::frmhlp() : ui(std::make_unique<Ui::frmhlp>())
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(size());
     look::paintBlue(this);
+
+    // Escape closes the window as its close box does, wherever the focus is
+    // in it, also after the window lost the focus and got it back.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
 
     look::setTextColour(ui->Label1, look::kBoxRed);
     ui->Label1->setFont(look::windowFont(12, true));
