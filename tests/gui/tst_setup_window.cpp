@@ -1,6 +1,8 @@
 #include "window_test.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -77,12 +79,17 @@ void SetupWindowTest::continueStoresTheBoxesAndRestarts_data()
                                << QByteArray("/a/sof2mp.cfg\r\n/b/sof2mp.cfg\r\n\r\n/d x/sof2mp.cfg\r\n\r\n\r\n/g\r\n");
     QTest::newRow("a blank counts as named") << QStringList{" ", "", "", "", "", "", ""}
                                              << QByteArray(" \r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    // "@HOME@": the player's home, as the system spells it.
+    QTest::newRow("a leading ~ is the home")
+        << QStringList{"~/games/base/mp/sof2mp.cfg", "~", "/a/~/b", "~other/c", "", "", ""}
+        << QByteArray("@HOME@/games/base/mp/sof2mp.cfg\r\n@HOME@\r\n/a/~/b\r\n~other/c\r\n\r\n\r\n\r\n");
 }
 
 void SetupWindowTest::continueStoresTheBoxesAndRestarts()
 {
     QFETCH(QStringList, boxes);
     QFETCH(QByteArray, stored);
+    stored.replace("@HOME@", QFile::encodeName(QDir::toNativeSeparators(QDir::homePath())));
     showSetup();
     for (int number = 1; number <= 7; ++number)
         QTest::keyClicks(box(number), boxes.at(number - 1));

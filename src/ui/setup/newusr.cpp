@@ -11,6 +11,7 @@
 #include "ui_newusr.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
@@ -26,11 +27,20 @@ constexpr char kProgramFile[] = "/quillet.exe";
 constexpr char kProgramFile[] = "/quillet";
 #endif
 
+// A leading "~" means the player's home, as in a shell; the game and the
+// program open names as they stand, so it is spelled out.
+QString withHomeSpelledOut(const QString& typed)
+{
+    if (typed != QLatin1String("~") && !typed.startsWith(QLatin1String("~/")))
+        return typed;
+    return QDir::toNativeSeparators(QDir::homePath() + typed.mid(1));
+}
+
 core::TargetList::Texts textsOf(const std::array<QLineEdit*, core::TargetList::kSlotCount>& boxes)
 {
     core::TargetList::Texts texts;
     for (std::size_t box = 0; box < boxes.size(); ++box)
-        texts[box] = platform::toNativePath(boxes[box]->text());
+        texts[box] = platform::toNativePath(withHomeSpelledOut(boxes[box]->text()));
     return texts;
 }
 
@@ -128,11 +138,7 @@ void Newusr::storeAndRestart()
     }
     hide();
 
-    core::TargetList::Texts edited;
-    const auto texts = boxes();
-    for (std::size_t box = 0; box < texts.size(); ++box)
-        edited[box] = platform::toNativePath(texts[box]->text());
-    if (const auto failure = core::storeTargets(core::TargetList::fromTexts(edited))) {
+    if (const auto failure = core::storeTargets(core::TargetList::fromTexts(textsOf(boxes())))) {
         showWindow();
         player::tell(this, player::listNotSavedMessage(*failure));
         return;
