@@ -30,7 +30,7 @@ void synchroniseTargets(const core::TargetList& targets, QWidget* parent)
     const core::FileErrors failures = copyFirstOverOthers(targets);
     if (failures.empty())
         return;
-    player::tell(parent, player::copiesNotMadeMessage(targets.addrs, failures));
+    player::tell(parent, player::copiesNotMadeMessage(targets.addrs, failures, core::backupFolder()));
 }
 
 } // namespace app

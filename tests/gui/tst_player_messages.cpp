@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 core::TargetList threeTargets()
@@ -80,31 +82,47 @@ void PlayerMessagesTest::copiesNotMade_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<core::FileErrors>("failures");
+    QTest::addColumn<QString>("backups"); // empty: no folder is known
     QTest::addColumn<QString>("text");
 
+    const QString kept = QStringLiteral("\n\nQuillet keeps a copy of each file before it replaces it, in "
+                                        "/home/p/.local/share/quillet/backups.");
     QTest::newRow("first file missing")
         << "/games/a/sof2mp.cfg" << core::FileErrors{{"/games/a/sof2mp.cfg", "the file does not exist"}}
+        << "/home/p/.local/share/quillet/backups"
         << "Quillet could not copy /games/a/sof2mp.cfg over your other configuration files: the file does not "
-           "exist. They were left as they were. Check File > Options.";
+           "exist. They were left as they were." + kept;
     QTest::newRow("first file not named")
-        << QString() << core::FileErrors{{"", "no file is named"}}
+        << QString() << core::FileErrors{{"", "no file is named"}} << "/home/p/.local/share/quillet/backups"
         << "Quillet could not copy your first configuration file over the others: it is not named. Your other "
-           "configuration files were left as they were. Check File > Options.";
+           "configuration files were left as they were." + kept;
     QTest::newRow("some copies")
         << "/games/a/sof2mp.cfg"
         << core::FileErrors{{"/games/b/sof2mp.cfg", "the file is read-only"},
                             {"/games/c/sof2mp.cfg", "another program is using it"}}
+        << "/home/p/.local/share/quillet/backups"
         << "Quillet copied /games/a/sof2mp.cfg over your other configuration files, except these, which were left "
            "as they were:\n/games/b/sof2mp.cfg: the file is read-only\n/games/c/sof2mp.cfg: another program is "
-           "using it\n\nCheck File > Options.";
+           "using it" + kept;
+    QTest::newRow("no backup folder known")
+        << "/games/a/sof2mp.cfg"
+        << core::FileErrors{{"/games/a/sof2mp.cfg",
+                             "no home folder is set for your account, so there is nowhere to keep backups"}}
+        << QString()
+        << "Quillet could not copy /games/a/sof2mp.cfg over your other configuration files: no home folder is set "
+           "for your account, so there is nowhere to keep backups. They were left as they were.";
 }
 
 void PlayerMessagesTest::copiesNotMade()
 {
     QFETCH(QString, first);
     QFETCH(core::FileErrors, failures);
+    QFETCH(QString, backups);
     QFETCH(QString, text);
-    QCOMPARE(player::copiesNotMadeMessage(first.toStdString(), failures), text);
+    const std::optional<std::string> folder = backups.isEmpty() ? std::nullopt : std::optional(backups.toStdString());
+    const QString told = player::copiesNotMadeMessage(first.toStdString(), failures, folder);
+    QCOMPARE(told, text);
+    QVERIFY2(!told.contains(QStringLiteral("File > Options")), qPrintable(told));
 }
 
 void PlayerMessagesTest::radioCallsNotRead_data()

@@ -2,6 +2,8 @@
 
 #include "app/shutdown.h"
 #include "app/termination_watcher.h"
+#include "core/settings/user_folders.h"
+#include "platform/ui/text_encoding.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -179,8 +181,9 @@ void StartupAndLeavingTest::copyFailureIsToldAndTheProgramStillEnds()
     QCOMPARE(fakes->messages.shown[1].buttons, Buttons::Ok);
     QCOMPARE(fakes->messages.shown[1].text,
              QStringLiteral("Quillet could not copy %1 over your other configuration files: the file does not exist. "
-                            "They were left as they were. Check File > Options.")
-                 .arg(missing));
+                            "They were left as they were.\n\nQuillet keeps a copy of each file before it replaces "
+                            "it, in %2.")
+                 .arg(missing, platform::fromNativePath(core::backupFolder().value())));
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("old\r\n"));
     QCOMPARE(fakes->exit.calls, 1);
 }

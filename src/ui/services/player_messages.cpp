@@ -81,20 +81,28 @@ QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErr
     return text;
 }
 
-QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures)
+QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
+                             const std::optional<std::string>& backupFolder)
 {
+    // The window is going away: say where the old copies are, not where to look next time.
+    const QString backups = backupFolder
+        ? words("\n\nQuillet keeps a copy of each file before it replaces it, in %1.").arg(shown(*backupFolder))
+        : QString();
     // The first file itself failed: no copy was made at all.
     if (failures.size() == 1 && failures.front().path == first) {
         if (first.empty())
             return words("Quillet could not copy your first configuration file over the others: it is not named. "
-                         "Your other configuration files were left as they were. Check File > Options.");
+                         "Your other configuration files were left as they were.")
+                + backups;
         return words("Quillet could not copy %1 over your other configuration files: %2. "
-                     "They were left as they were. Check File > Options.")
-            .arg(shown(first), reasonOf(failures.front()));
+                     "They were left as they were.")
+                   .arg(shown(first), reasonOf(failures.front()))
+            + backups;
     }
     return words("Quillet copied %1 over your other configuration files, except these, which were left as they "
-                 "were:\n%2\n\nCheck File > Options.")
-        .arg(shown(first), failureList(failures));
+                 "were:\n%2")
+               .arg(shown(first), failureList(failures))
+        + backups;
 }
 
 QString listNotSavedMessage(const core::FileError& failure)

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -32,8 +33,10 @@ QString bindGapMessage(core::BindGap gap);
 // A bind that did not reach every configuration file named in `targets`.
 QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErrors& failures);
 
-// Leaving: the first file `first` could not be copied over the others.
-QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures);
+// Leaving: the first file `first` could not be copied over the others. Ends
+// with where the copies replaced files are kept, `backupFolder`, when known.
+QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
+                             const std::optional<std::string>& backupFolder);
 
 // The setup window's Continue could not save the list.
 QString listNotSavedMessage(const core::FileError& failure);
