@@ -79,7 +79,7 @@ void SetupWindowTest::continueStoresTheBoxesAndRestarts_data()
                                << QByteArray("/a/sof2mp.cfg\r\n/b/sof2mp.cfg\r\n\r\n/d x/sof2mp.cfg\r\n\r\n\r\n/g\r\n");
     QTest::newRow("a blank counts as named") << QStringList{" ", "", "", "", "", "", ""}
                                              << QByteArray(" \r\n\r\n\r\n\r\n\r\n\r\n\r\n");
-    // "@HOME@": the player's home, as the system spells it.
+    // "@HOME@": the player's home.
     QTest::newRow("a leading ~ is the home")
         << QStringList{"~/games/base/mp/sof2mp.cfg", "~", "/a/~/b", "~other/c", "", "", ""}
         << QByteArray("@HOME@/games/base/mp/sof2mp.cfg\r\n@HOME@\r\n/a/~/b\r\n~other/c\r\n\r\n\r\n\r\n");
@@ -89,7 +89,15 @@ void SetupWindowTest::continueStoresTheBoxesAndRestarts()
 {
     QFETCH(QStringList, boxes);
     QFETCH(QByteArray, stored);
-    stored.replace("@HOME@", QFile::encodeName(QDir::toNativeSeparators(QDir::homePath())));
+    // A path under the home is stored as the system spells paths, separators included.
+    QList<QByteArray> lines = stored.split('\n');
+    for (QByteArray& line : lines) {
+        if (line.startsWith("@HOME@")) {
+            const QString rest = QString::fromUtf8(line.mid(6).chopped(1));
+            line = QFile::encodeName(QDir::toNativeSeparators(QDir::homePath() + rest)) + '\r';
+        }
+    }
+    stored = lines.join('\n');
     showSetup();
     for (int number = 1; number <= 7; ++number)
         QTest::keyClicks(box(number), boxes.at(number - 1));
