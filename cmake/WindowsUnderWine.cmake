@@ -1,6 +1,6 @@
 # A Windows build made on Linux runs its own programs (the tests under
-# ctest) under Wine: every executable target
-# gets build/wine-run as its emulator. The wrapper keeps a Wine prefix of the
+# ctest) under Wine: every executable target gets build/wine-run as its
+# emulator. The wrapper keeps a Wine prefix of the
 # build's own and finds the MinGW runtime and, for the windows, Qt's DLLs and
 # plug-ins, none of which a Windows program finds on a Linux path by itself.
 find_program(QUILLET_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)

@@ -4,7 +4,7 @@
 
 QIcon applicationIcon()
 {
-    // The sizes rendered from the icon's drawing at build time; Qt picks the
+    // The sizes rendered from the icon's drawing (packaging/icons); Qt picks the
     // nearest and scales only when none fits. QPixmap keeps each decoded
     // picture in its cache.
     QIcon icon;
