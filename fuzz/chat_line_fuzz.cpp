@@ -67,7 +67,13 @@ void checkName(const std::string& name, bool teamGame)
     std::size_t counted = 0;
     for (std::size_t at = 0; at < name.size(); ++at) {
         if (name[at] == '^') {
-            require(at + 1 < name.size(), "a name ending in a lone caret");
+            // The server trims the tab off a caret-and-tab pair at the end,
+            // leaving a lone caret: that is a name it keeps.
+            if (at + 1 == name.size()) {
+                require(!teamGame, "a lone caret in a team game's name");
+                ++counted;
+                break;
+            }
             const char code = name[++at];
             if (code == '^')
                 continue;

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"a team game drops every code", "^1a^jb^-c", true, "abc", 9},
         CleanCase{"a caret pair stays, even in a team game", "a^^1b", true, "a^^1b", 5},
         CleanCase{"a caret at the end goes", "Ann^", false, "Ann", 3},
+        // The game trims the blank off a caret-and-tab pair and keeps the caret.
+        CleanCase{"a caret whose tab is trimmed stays", "Ann^\t", false, "Ann^", 5},
         CleanCase{"a NUL ends the name", std::string("Ann\0Bob", 7), false, "Ann", 3},
         CleanCase{"an empty name is unnamed", "", false, "UnnamedPlayer", 0},
         CleanCase{"blanks alone are unnamed", "   ", false, "UnnamedPlayer", 3},
