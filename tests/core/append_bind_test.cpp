@@ -72,10 +72,10 @@ TEST_F(AppendBind, RepeatedBindsAppendInClickOrderEvenWhenIdentical)
 #ifndef _WIN32
 TEST_F(AppendBind, SymbolicLinkIsWrittenThroughAndStaysALink)
 {
-    write(path("real.cfg"), "x\n");
+    write(path("real.cfg"), "x\r\n");
     ASSERT_EQ(::symlink(path("real.cfg").c_str(), path("link.cfg").c_str()), 0);
     EXPECT_TRUE(appendBindLine(targets({"link.cfg", "", "", "", "", "", ""}), kBind).empty());
-    EXPECT_EQ(read(path("real.cfg")), "x\n" + kLine);
+    EXPECT_EQ(read(path("real.cfg")), "x\r\n" + kLine);
     EXPECT_TRUE(std::filesystem::is_symlink(path("link.cfg")));
 }
 #endif
@@ -101,7 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, AppendLineEnd,
     ::testing::Values(LineEndCase{"EmptyFile", "", kLine},
                       LineEndCase{"EndsWithCrLf", "seta a 1\r\n", "seta a 1\r\n" + kLine},
-                      LineEndCase{"EndsWithLf", "seta a 1\n", "seta a 1\n" + kLine},
+                      LineEndCase{"LfFileKeepsLf", "seta a 1\n", "seta a 1\n" + kBind + "\n"},
+                      LineEndCase{"LfFileWithLastLineUnended", "seta a 1\nseta b 2",
+                                  "seta a 1\nseta b 2\n" + kBind + "\n"},
+                      LineEndCase{"CrLfFileWithLastLineUnended", "seta a 1\r\nseta b 2",
+                                  "seta a 1\r\nseta b 2\r\n" + kLine},
+                      LineEndCase{"LastLineEndDecidesInAMixedFile", "seta a 1\nseta b 2\r\n",
+                                  "seta a 1\nseta b 2\r\n" + kLine},
                       LineEndCase{"LastLineUnended", "seta a 1", "seta a 1\r\n" + kLine},
                       LineEndCase{"EndsWithLoneCr", "seta a 1\r", "seta a 1\r\r\n" + kLine}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -158,4 +158,31 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"KeyComesBeforeSound", {"", "VSay_Team", "", "", ""}, BindGap::NoKey}),
     [](const ::testing::TestParamInfo<GapCase>& info) { return std::string(info.param.name); });
 
+struct KeyCase {
+    const char* name;
+    Click click;
+    std::optional<std::string> key;
+};
+
+void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
+
+class KeyOf : public ::testing::TestWithParam<KeyCase> {};
+
+// The key the live note speaks of is the one the line would bind, whatever
+// else is still missing.
+TEST_P(KeyOf, IsTheKeyTheLineWouldBind)
+{
+    EXPECT_EQ(core::keyOf(GetParam().click.selection()), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, KeyOf,
+    ::testing::Values(KeyCase{"ListedKeyWithoutKind", {"KP_Home", "", "", "", ""}, "KP_Home"},
+                      KeyCase{"TypedKey", {"Other", "Say", "", "F5", ""}, "F5"},
+                      KeyCase{"TypedCapitalAsSent", {"Other", "", "", "Q", ""}, "q"},
+                      KeyCase{"NoKey", {"", "Say", "", "F5", ""}, std::nullopt},
+                      KeyCase{"EmptyBox", {"Other", "Say", "", "", ""}, std::nullopt},
+                      KeyCase{"NotOneWord", {"Other", "Say", "", "a b", ""}, std::nullopt}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -46,6 +46,7 @@ private slots:
     void f1OnAControlShowsTheHelpOfItsIcon();
     void altKeysOpenTheMenusWithTheCaptionsUnchanged();
     void wholeBindWithTheKeyboardAlone();
+    void notesAndPreviewsSayWhatTheyShowNow();
 
 private:
     QWidget& window(const QByteArray& name);
@@ -130,8 +131,6 @@ void AccessibilityTest::namesAsAScreenReaderSaysThem_data()
     row("quillet", "Text2", QStringLiteral("Bind preview"));
     row("quillet", "Text3", QStringLiteral("Message"));
     row("quillet", "Frame8", QStringLiteral("Colors"));
-    row("quillet", "GamePreview", QStringLiteral("Game preview"));
-    row("quillet", "CurrentBinding", QStringLiteral("What the key does now"));
     row("quillet", "Image1_1", QStringLiteral("Help: Name"));
     row("quillet", "Image1_2", QStringLiteral("Help: Say"));
     row("quillet", "Image1_3", QStringLiteral("Help: Say_Team"));
@@ -276,6 +275,27 @@ void AccessibilityTest::wholeBindWithTheKeyboardAlone()
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
     QCOMPARE(ProgramFixture::contentOf(target), QByteArray("seta name x\r\nbind KP_Home Say gg ^1 #h \r\n"));
+}
+
+void AccessibilityTest::notesAndPreviewsSayWhatTheyShowNow()
+{
+    const QString target = program->path(QStringLiteral("sof2mp.cfg"));
+    program->writeFile(target, "bind KP_Home \"say old\"\r\n");
+    program->targets.addrs = QFile::encodeName(target).toStdString();
+    showActive(main());
+    auto* note = ProgramFixture::control<QLabel>(main(), "CurrentBinding");
+    auto* preview = ProgramFixture::control(main(), "GamePreview");
+
+    ProgramFixture::control<QRadioButton>(main(), "Typ_say")->click();
+    ProgramFixture::control<QRadioButton>(main(), "Option7")->click();
+    QTest::keyClicks(ProgramFixture::control<QLineEdit>(main(), "Text3"), QStringLiteral("gg;"));
+
+    const QString replaces = QStringLiteral("KP_Home already does \"say old\"; the new bind replaces it.");
+    QCOMPARE(note->text(), replaces);
+    QCOMPARE(nameOf(note), replaces);
+    QCOMPARE(nameOf(preview), QStringLiteral("Player: gg"));
+    const QString refused = QStringLiteral("; would end the message and run the rest as a command");
+    QCOMPARE(nameOf(ProgramFixture::control(main(), "MessageNote")), refused);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -31,10 +31,11 @@ QStringList described(const std::vector<GameChatPreview::Piece>& pieces)
     return out;
 }
 
-QString descriptionOf(QWidget* control)
+// What a screen reader says the control is: for the previews, what they show.
+QString nameOf(QWidget* control)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    return accessible ? accessible->text(QAccessible::Description) : QString();
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -55,6 +56,8 @@ private slots:
     void noteFollowsEachCreateBindAndShowsLongCommandsShortened();
     void noteWarnsWithoutBlockingCreateBind_data();
     void noteWarnsWithoutBlockingCreateBind();
+    void noteFollowsTheChoiceAsItIsMade_data();
+    void noteFollowsTheChoiceAsItIsMade();
     void newControlsFitTheFreeSpaceOfTheirFrames_data();
     void newControlsFitTheFreeSpaceOfTheirFrames();
 
@@ -202,18 +205,20 @@ void GamePreviewAndBindingTest::previewPaintsTheColoursOnADarkLine()
 
 void GamePreviewAndBindingTest::previewTellsScreenReadersTheWholeLine()
 {
-    QCOMPARE(descriptionOf(preview()), QString());
+    // An empty line goes by its frame's title.
+    const QString frameTitle = QStringLiteral("Bind Messege  (3) ");
+    QCOMPARE(nameOf(preview()), frameTitle);
     click("Typ_say");
     QTest::keyClicks(message(), QStringLiteral("^1gg   #h"));
-    QCOMPARE(descriptionOf(preview()), QStringLiteral("Player: gg \u00abhealth\u00bb"));
+    QCOMPARE(nameOf(preview()), QStringLiteral("Player: gg \u00abhealth\u00bb"));
     QTest::keyClicks(message(), QStringLiteral(" // wp"));
-    QCOMPARE(descriptionOf(preview()), QStringLiteral("Player: gg \u00abhealth\u00bb (the game drops: // wp)"));
+    QCOMPARE(nameOf(preview()), QStringLiteral("Player: gg \u00abhealth\u00bb (the game drops: // wp)"));
     click("Typ_name");
-    QCOMPARE(descriptionOf(preview()), QStringLiteral("New name: gg, in team games: gg (the game drops:  #h// wp)"));
+    QCOMPARE(nameOf(preview()), QStringLiteral("New name: gg, in team games: gg (the game drops:  #h// wp)"));
     message()->setText(QStringLiteral("//"));
-    QCOMPARE(descriptionOf(preview()), QStringLiteral("The name stays as it is (the game drops: //)"));
+    QCOMPARE(nameOf(preview()), QStringLiteral("The name stays as it is (the game drops: //)"));
     message()->clear();
-    QCOMPARE(descriptionOf(preview()), QString());
+    QCOMPARE(nameOf(preview()), frameTitle);
 }
 
 void GamePreviewAndBindingTest::teamChoiceIsKeptAndRecoloursTeamLines()
@@ -243,7 +248,7 @@ void GamePreviewAndBindingTest::teamChoiceIsKeptAndRecoloursTeamLines()
     QCOMPARE(teamButton()->accessibleName(), QStringLiteral("Team in the preview: blue"));
     QCOMPARE(described(preview()->pieces()),
              QStringList({"#4c4cff (Player)", "#ffffff : ", "#a9c274 gg"}));
-    QCOMPARE(descriptionOf(preview()), QStringLiteral("(Player): gg"));
+    QCOMPARE(nameOf(preview()), QStringLiteral("(Player): gg"));
     QCOMPARE(otherPreview->team(), core::Side::BlueTeam);
     QCOMPARE(described(otherPreview->pieces()).first(), QStringLiteral("#4c4cff (Ann)"));
     delete otherPreview;
@@ -359,9 +364,9 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind_data()
     QTest::addColumn<QByteArray>("config");
     QTest::addColumn<QStringList>("warnings");
 
-    const QString unknown = QStringLiteral("the game knows no key named %1: this bind would do nothing");
+    const QString unknown = QStringLiteral("The game knows no key named %1: this bind would do nothing.");
     const QString stops
-        = QStringLiteral("sof2mp.cfg holds a NUL byte: the game stops reading there, so this bind would never run");
+        = QStringLiteral("sof2mp.cfg holds a NUL byte: the game stops reading there, so this bind would never run.");
     QTest::newRow("a key the game does not know") << QStringLiteral("NUMPAD7") << QByteArray("bind NUMPAD7 x\r\n")
                                                  << QStringList{unknown.arg(QStringLiteral("NUMPAD7"))};
     QTest::newRow("a name past the game's last function key")
@@ -389,13 +394,20 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
         QTest::keyClicks(ProgramFixture::control<QLineEdit>(main(), "Text1"), otherKey);
     }
     QTest::keyClicks(message(), QStringLiteral("hi"));
+    // Warned of as soon as chosen.
+    QCOMPARE(note()->text(), warnings.join(QLatin1Char('\n')));
     fakes->messages.answer(Answer::Yes);
     click("Command1");
 
-    QVERIFY2(note()->text().startsWith(warnings.front().left(20)), qPrintable(note()->text()));
-    QVERIFY(note()->fontMetrics().horizontalAdvance(note()->text()) <= note()->contentsRect().width());
-    for (const QString& warning : warnings)
-        QVERIFY2(note()->toolTip().contains(warning), qPrintable(note()->toolTip()));
+    // The question repeats the warnings, and No is its default.
+    QCOMPARE(fakes->messages.shown.at(0).text,
+             (QStringList{QStringLiteral("Are you want to continue?")} + warnings).join(QLatin1String("\n\n")));
+    QCOMPARE(fakes->messages.shown.at(0).buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
+    // What was done, then each warning whole on a line of its own, all in view.
+    QCOMPARE(note()->text(), (QStringList{QStringLiteral("Added to 1 file.")} + warnings).join(QLatin1Char('\n')));
+    QVERIFY(note()->wordWrap());
+    QVERIFY(note()->fontMetrics().boundingRect(note()->contentsRect(), Qt::TextWordWrap, note()->text()).height()
+            <= note()->contentsRect().height());
     QCOMPARE(note()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     // The bind is still asked for and written.
     QCOMPARE(fakes->messages.shown.size(), 1);
@@ -409,6 +421,44 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
     createBindFor("Option27");
     QCOMPARE(note()->text(), QStringLiteral("Ins already does \"say old\"; the new bind replaces it."));
     QCOMPARE(note()->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+void GamePreviewAndBindingTest::noteFollowsTheChoiceAsItIsMade_data()
+{
+    QTest::addColumn<QStringList>("steps"); // options clicked; "=text" types into the Other box
+    QTest::addColumn<QString>("shown");
+
+    const QString replaces = QStringLiteral("Ins already does \"say old\"; the new bind replaces it.");
+    QTest::newRow("a key chosen") << QStringList{"Option27"} << replaces;
+    QTest::newRow("before any kind") << QStringList{"Option7", "Option27"} << replaces;
+    QTest::newRow("another key chosen") << QStringList{"Option27", "Option7"} << QString();
+    QTest::newRow("a key typed, another spelling")
+        << QStringList{"=ins"} << QStringLiteral("ins already does \"say old\"; the new bind replaces it.");
+    QTest::newRow("a capital typed") << QStringList{"=Q"}
+                                     << QStringLiteral("Q is written as q: the game sends letters in lower case.");
+    QTest::newRow("an unknown key typed")
+        << QStringList{"Typ_say", "=NUMPAD7"}
+        << QStringLiteral("The game knows no key named NUMPAD7: this bind would do nothing.");
+    QTest::newRow("a typed key half way") << QStringList{"=a b"} << QString();
+}
+
+void GamePreviewAndBindingTest::noteFollowsTheChoiceAsItIsMade()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+
+    const QString first = program->path(QStringLiteral("sof2mp.cfg"));
+    program->writeFile(first, "bind INS \"say old\"\r\n");
+    program->setupWindow().targets.addrs = QFile::encodeName(first).toStdString();
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1Char('=')))
+            QTest::keyClicks(ProgramFixture::control<QLineEdit>(main(), "Text1"), step.mid(1));
+        else
+            click(step.toLatin1().constData());
+    }
+    QCOMPARE(note()->text(), shown);
+    // The bind preview still shows the last line composed: none yet.
+    QVERIFY(ProgramFixture::control<QLineEdit>(main(), "Text2")->text().isEmpty());
 }
 
 void GamePreviewAndBindingTest::newControlsFitTheFreeSpaceOfTheirFrames_data()

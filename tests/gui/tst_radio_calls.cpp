@@ -53,7 +53,7 @@ private slots:
 
     void optionsAndPreviewShowWhatTheTeamSees();
     void aCallTheGameLacksIsWarnedOfWithoutBlocking();
-    void aGameWithoutArchivesIsToldOnceAndWarnsOfNothing();
+    void aGameWithoutArchivesIsToldWithRadioBindsAndWarnsOfNothing();
 
 private:
     QRadioButton* option(const char* name) { return ProgramFixture::control<QRadioButton>(main(), name); }
@@ -110,27 +110,29 @@ void RadioCallsTest::aCallTheGameLacksIsWarnedOfWithoutBlocking()
 {
     writeArchive(program->path(QStringLiteral("SOF2/base/pak0.pk3")), "scripts/male1.voice", kMaleVoice);
     chooseRadioBinds();
-    const QString warning = QStringLiteral("your game has no radio call Waitting_Orders: this bind would do nothing");
+    const QString warning = QStringLiteral("Your game has no radio call Waitting_Orders: this bind would do nothing.");
 
+    // Told as soon as the sound is chosen, before Create Bind.
     click("Option22");
     QVERIFY2(option("Option22")->toolTip().contains(QStringLiteral("no radio call Waitting_Orders")),
              qPrintable(option("Option22")->toolTip()));
-    QCOMPARE(note()->accessibleDescription(), warning);
+    QCOMPARE(note()->text(), warning);
     QCOMPARE(note()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
 
     fakes->messages.answer(Answer::Yes);
     click("Command1");
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\n") + warning);
-    QVERIFY(note()->accessibleDescription().contains(warning));
+    QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
+    QCOMPARE(note()->text(), QStringLiteral("Added to 1 file.\n") + warning);
     QVERIFY(ProgramFixture::contentOf(firstTarget()).endsWith("bind Home VSay_Team Waitting_Orders\r\n"));
 }
 
-void RadioCallsTest::aGameWithoutArchivesIsToldOnceAndWarnsOfNothing()
+void RadioCallsTest::aGameWithoutArchivesIsToldWithRadioBindsAndWarnsOfNothing()
 {
     chooseRadioBinds();
-    QVERIFY2(note()->accessibleDescription().startsWith(QStringLiteral("Quillet could not read your game's radio calls: ")),
-             qPrintable(note()->accessibleDescription()));
+    const QString notRead = QStringLiteral("Quillet could not read your game's radio calls: ");
+    QVERIFY2(note()->text().startsWith(notRead), qPrintable(note()->text()));
     QVERIFY(option("Option22")->toolTip().isEmpty());
 
     click("Option22");
@@ -139,10 +141,11 @@ void RadioCallsTest::aGameWithoutArchivesIsToldOnceAndWarnsOfNothing()
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
 
-    // Choosing VSay_Team again tells nothing more.
+    // Told while radio binds are chosen, and only then.
     click("Typ_say");
+    QVERIFY(!note()->text().contains(notRead));
     click("Typ_vsayteam");
-    QVERIFY(!note()->accessibleDescription().contains(QStringLiteral("radio calls")));
+    QVERIFY(note()->text().startsWith(notRead));
 }
 
 QTEST_MAIN(RadioCallsTest)

@@ -2,12 +2,29 @@
 
 #include "core/files/regular_file.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace core {
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
+constexpr std::string_view kWindowsLineEnd = "\r\n";
+constexpr std::string_view kUnixLineEnd = "\n";
+// How far back the file's last line end is looked for; a config line is
+// never near this long.
+constexpr std::uint64_t kTailRead = 4096;
+
+// The line end the file already uses, judged by its last one, so the file
+// keeps one style; a file with none yet gets the game's own CR LF.
+std::string_view lineEndOf(const std::string& tail)
+{
+    const std::size_t last = tail.rfind('\n');
+    if (last == std::string::npos || (last > 0 && tail[last - 1] == '\r'))
+        return kWindowsLineEnd;
+    // A lone LF at the very start of the read may be a CR LF cut in two.
+    return last == 0 ? kWindowsLineEnd : kUnixLineEnd;
+}
 
 // The bind goes on a line of its own: a file whose last line has no line end
 // gets one first, or the bind would be glued to the player's last setting.
@@ -20,16 +37,16 @@ std::optional<FileError> appendLineTo(const std::string& path, const std::string
     FileFacts facts;
     if (const int error = file.facts(facts))
         return fileError(path, error);
+    std::string tail(static_cast<std::size_t>(std::min(facts.size, kTailRead)), '\0');
+    if (const int error = file.readAt(facts.size - tail.size(), tail.data(), tail.size()))
+        return fileError(path, error);
+    const std::string_view lineEnd = lineEndOf(tail);
+
     std::string bytes;
-    if (facts.size > 0) {
-        char last = '\n';
-        if (const int error = file.readByteAt(facts.size - 1, last))
-            return fileError(path, error);
-        if (last != '\n')
-            bytes += kLineEnd;
-    }
+    if (!tail.empty() && tail.back() != '\n')
+        bytes += lineEnd;
     bytes += line;
-    bytes += kLineEnd;
+    bytes += lineEnd;
 
     if (const int error = file.writeAll(bytes)) {
         // Half a line would corrupt the file: cut it back to what it was.

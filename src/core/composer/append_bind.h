@@ -7,9 +7,10 @@
 
 namespace core {
 
-// Appends `line` + CR LF to addrs, then to each non-empty filea .. filef,
-// one file open at a time. A target whose last line has no line end gets
-// CR LF first. A target that cannot be written (no name, missing folder,
+// Appends `line` and a line end to addrs, then to each non-empty filea ..
+// filef, one file open at a time. The line end is the one the target's last
+// line end uses (LF or CR LF); a target with none yet gets CR LF. A target
+// whose last line has no line end gets one first. A target that cannot be written (no name, missing folder,
 // read-only, not a regular file) is skipped and listed; the rest are still
 // written. A line holding a line break is written nowhere.
 // Empty result: every target got the line.

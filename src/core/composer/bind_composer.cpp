@@ -49,6 +49,18 @@ std::optional<BindGap> gapIn(const Selection& selection)
     return std::nullopt;
 }
 
+std::optional<std::string> keyOf(const Selection& selection)
+{
+    const KeyOption* key = selectedRow(kKeyTable, selection.key);
+    if (!key)
+        return std::nullopt;
+    if (!key->typedByPlayer)
+        return std::string(key->token);
+    if (selection.typedKeyName.empty() || !isOneKeyWord(selection.typedKeyName))
+        return std::nullopt;
+    return console::keyNameAsSent(selection.typedKeyName);
+}
+
 const std::string& BindComposer::compose(const Selection& selection)
 {
     if (const KeyOption* key = selectedRow(kKeyTable, selection.key))

@@ -31,6 +31,10 @@ enum class BindGap {
 // numbered; nothing when the line does what it shows.
 std::optional<BindGap> gapIn(const Selection& selection);
 
+// The key a line of `selection` would bind, under the name the game reads:
+// nothing while no key is chosen or the typed name is not one key word.
+std::optional<std::string> keyOf(const Selection& selection);
+
 // Composes "bind " + key + kind + tail. A group with nothing selected keeps
 // the piece of the previous bind, so the pieces live as long as the composer.
 // A typed key goes in under the name the game sends it by (see

@@ -186,23 +186,19 @@ long long FileHandle::readFull(char* buffer, std::size_t size)
     return static_cast<long long>(filled);
 }
 
-int FileHandle::readByteAt(std::uint64_t offset, char& byte)
+int FileHandle::readAt(std::uint64_t offset, char* buffer, std::size_t size)
 {
 #ifdef _WIN32
     if (::_lseeki64(fd_, static_cast<__int64>(offset), SEEK_SET) < 0)
         return lastError();
-    const long long got = readSome(&byte, 1);
 #else
-    long long got;
-    do
-        got = ::pread(fd_, &byte, 1, static_cast<off_t>(offset));
-    while (got < 0 && errno == EINTR);
-    if (got < 0)
-        got = -lastError();
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0)
+        return lastError();
 #endif
+    const long long got = readFull(buffer, size);
     if (got < 0)
         return static_cast<int>(-got);
-    return got == 1 ? 0 : EIO;
+    return static_cast<std::size_t>(got) == size ? 0 : EIO;
 }
 
 int FileHandle::truncate(std::uint64_t size)

@@ -48,7 +48,8 @@ public:
     long long readSome(char* buffer, std::size_t size);
     // Like readSome, but fills the buffer unless the file ends first.
     long long readFull(char* buffer, std::size_t size);
-    int readByteAt(std::uint64_t offset, char& byte);
+    // Fills the buffer from `offset` on; EIO when the file ends first.
+    int readAt(std::uint64_t offset, char* buffer, std::size_t size);
     int truncate(std::uint64_t size);
     int flushToDisk();
 

@@ -4,16 +4,14 @@
 
 #include <QCoreApplication>
 
-QString appendQuestion(const core::ProcessList& processes, const QStringList& warnings)
+AppendQuestion appendQuestion(const core::ProcessList& processes, const QStringList& warnings)
 {
-    QString question = QCoreApplication::translate("AppendQuestion", "Are you want to continue?");
-    for (const QString& warning : warnings)
-        question += QLatin1String("\n\n") + warning;
+    QStringList paragraphs{QCoreApplication::translate("AppendQuestion", "Are you want to continue?")};
+    paragraphs << warnings;
     if (core::gameIsRunning(processes))
-        question += QLatin1String("\n\n")
-                    + QCoreApplication::translate(
-                        "AppendQuestion",
-                        "SOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
-                        "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
-    return question;
+        paragraphs << QCoreApplication::translate(
+            "AppendQuestion",
+            "SOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
+            "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
+    return {paragraphs.join(QLatin1String("\n\n")), paragraphs.size() > 1};
 }

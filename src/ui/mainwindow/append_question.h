@@ -7,8 +7,15 @@ namespace core {
 class ProcessList;
 }
 
-// The question asked before a bind is appended. Each of `warnings` follows
-// as a paragraph of its own; while SOF2 runs, a last paragraph tells that
-// the game will write over the file and how to keep the bind (a process list
-// that cannot be read tells nothing).
-QString appendQuestion(const core::ProcessList& processes, const QStringList& warnings);
+// The question asked before a bind is appended.
+struct AppendQuestion {
+    QString text;
+    // A warning stands: No is the safer answer.
+    bool warns = false;
+};
+
+// Each of `warnings` follows the fixed first line as a paragraph of its own;
+// while SOF2 runs, a last paragraph tells that the game will write over the
+// file and how to keep the bind (a process list that cannot be read tells
+// nothing).
+AppendQuestion appendQuestion(const core::ProcessList& processes, const QStringList& warnings);

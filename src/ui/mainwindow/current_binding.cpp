@@ -2,6 +2,8 @@
 
 #include "core/composer/key_binding.h"
 #include "platform/ui/text_encoding.h"
+#include "ui/look/window_look.h"
+#include "ui/widgets/whole_note.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,83 +11,68 @@
 
 namespace {
 
-QStringList warningsOf(const core::KeyNote& found, const std::string& firstTarget)
+constexpr double kNotePointSize = 7.75;
+
+QString words(const char* text)
 {
-    QStringList warnings;
-    if (!found.knownKey)
-        warnings << QCoreApplication::translate("CurrentBinding",
-                                                "the game knows no key named %1: this bind would do nothing")
-                        .arg(platform::fromGameText(found.key));
-    if (found.targetStopsAtNul)
-        warnings << QCoreApplication::translate(
-                        "CurrentBinding",
-                        "%1 holds a NUL byte: the game stops reading there, so this bind would never run")
-                        .arg(QFileInfo(platform::fromGameText(firstTarget)).fileName());
-    return warnings;
+    return QCoreApplication::translate("CurrentBinding", text);
 }
 
 void paintNote(QLabel& note, bool warning)
 {
-    QPalette palette = note.palette();
-    palette.setColor(QPalette::WindowText, warning ? QColor(255, 255, 0) : QColor(Qt::white));
-    note.setPalette(palette);
+    look::setTextColour(&note, warning ? QColor(255, 255, 0) : QColor(Qt::white));
 }
 
-// Tool tips take markup: the texts are the player's, shown as they are.
-QString plainToolTip(const QStringList& sentences)
+QString replacesSentence()
 {
-    return QStringLiteral("<qt>%1</qt>").arg(sentences.join(QLatin1Char('\n')).toHtmlEscaped().replace(
-        QLatin1Char('\n'), QLatin1String("<br>")));
+    return words("%1 already does \"%2\"; the new bind replaces it.");
+}
+
+// The sentence on what the key does now, on one line of the note: a long
+// command is shortened so the key and the rest of the sentence stay in view.
+QString shortenedReplacesSentence(const QLabel& note, const KeyNoteWords& key)
+{
+    QFont font = note.font();
+    font.setPointSizeF(kNotePointSize);
+    const QFontMetrics metrics(font);
+    const int width = note.contentsRect().width();
+    const int room = width - metrics.horizontalAdvance(replacesSentence().arg(key.keyName, QString()));
+    return replacesSentence().arg(key.keyName, metrics.elidedText(key.command, Qt::ElideRight, qMax(0, room)));
 }
 
 } // namespace
 
-void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::string& firstTarget,
-                        const std::string& typedKey, const QStringList& moreWarnings)
+KeyNoteWords keyNoteWords(const std::string& key, const std::string& firstTarget, const std::string& typedKey)
 {
-    const core::KeyNote found = core::keyNoteForFile(bindLine, firstTarget);
-    QStringList notes;
+    const core::KeyNote found = core::keyNoteForFile(std::string("bind ") + key, firstTarget);
+    KeyNoteWords note;
+    note.keyName = platform::fromGameText(found.key);
     if (!typedKey.empty() && typedKey != found.key)
-        notes << QCoreApplication::translate("CurrentBinding",
-                                             "%1 is written as %2: the game sends letters in lower case.")
-                     .arg(platform::fromGameText(typedKey), platform::fromGameText(found.key));
-    const QStringList warnings = warningsOf(found, firstTarget) + moreWarnings;
-    const QFontMetrics metrics = note.fontMetrics();
-    const int width = note.contentsRect().width();
-
-    const QString sentence
-        = QCoreApplication::translate("CurrentBinding", "%1 already does \"%2\"; the new bind replaces it.");
-    const QString keyName = platform::fromGameText(found.key);
-    const QString command = found.binding ? platform::fromGameText(*found.binding) : QString();
-    const QStringList told = notes + warnings;
-    QStringList everything = told;
+        note.told << words("%1 is written as %2: the game sends letters in lower case.")
+                         .arg(platform::fromGameText(typedKey), note.keyName);
+    if (!found.knownKey)
+        note.warnings << words("The game knows no key named %1: this bind would do nothing.").arg(note.keyName);
+    if (found.targetStopsAtNul)
+        note.warnings << words("%1 holds a NUL byte: the game stops reading there, so this bind would never run.")
+                             .arg(QFileInfo(platform::fromGameText(firstTarget)).fileName());
     if (found.binding)
-        everything << sentence.arg(keyName, command);
-
-    paintNote(note, !warnings.isEmpty());
-    if (everything.isEmpty()) {
-        note.clear();
-        note.setToolTip(QString());
-        note.setAccessibleDescription(QString());
-        return;
-    }
-    note.setToolTip(plainToolTip(everything));
-    // A screen reader reads the whole of it, not the shortened line.
-    note.setAccessibleDescription(everything.join(QLatin1Char(' ')));
-    if (!told.isEmpty()) {
-        note.setText(metrics.elidedText(told.join(QLatin1Char(' ')), Qt::ElideRight, width));
-        return;
-    }
-    // A long command is shortened so the key and the rest of the sentence stay in view.
-    const int room = width - metrics.horizontalAdvance(sentence.arg(keyName, QString()));
-    const QString shortened = sentence.arg(keyName, metrics.elidedText(command, Qt::ElideRight, qMax(0, room)));
-    note.setText(metrics.elidedText(shortened, Qt::ElideMiddle, width));
+        note.command = platform::fromGameText(*found.binding);
+    return note;
 }
 
-void showNote(QLabel& note, const QString& text, bool warning)
+void showBindNote(QLabel& note, const QString& outcome, const KeyNoteWords& key)
 {
-    paintNote(note, warning);
-    note.setToolTip(plainToolTip({text}));
-    note.setAccessibleDescription(text);
-    note.setText(note.fontMetrics().elidedText(text, Qt::ElideRight, note.contentsRect().width()));
+    const QStringList& warnings = key.warnings;
+    QStringList lines;
+    if (!outcome.isEmpty())
+        lines << outcome;
+    lines << key.told << warnings;
+    paintNote(note, !warnings.isEmpty());
+    if (lines.isEmpty() && !key.command.isEmpty()) {
+        const QString shortened = shortenedReplacesSentence(note, key);
+        const QString whole = replacesSentence().arg(key.keyName, key.command);
+        showWholeNote(note, shortened, kNotePointSize, shortened == whole ? QString() : whole);
+        return;
+    }
+    showWholeNote(note, lines.join(QLatin1Char('\n')), kNotePointSize);
 }

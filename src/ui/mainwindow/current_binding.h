@@ -1,24 +1,34 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <string>
 
 class QLabel;
-class QString;
 
-// Tells on `note` what the bind line `bindLine` meets before it is appended
-// to the configuration at `firstTarget`. Warnings come first, in yellow: a
-// key the game does not know (the bind would do nothing), a NUL byte at
-// which the game stops reading the file (the bind would never run). Else the
-// note says what the key does now and that the new bind replaces it, or is
-// empty. When the key typed as `typedKey` went in under another name (a
-// capital letter, which the game sends in lower case), the note says so
-// first; `moreWarnings` join the warnings. Nothing blocks the bind. The file
-// is only read.
-void showCurrentBinding(QLabel& note, const std::string& bindLine, const std::string& firstTarget,
-                        const std::string& typedKey, const QStringList& moreWarnings);
+// What the note under the bind preview tells about the bind being composed.
+struct KeyNoteWords {
+    // A typed key that goes in under another name (a capital letter, which
+    // the game sends in lower case).
+    QStringList told;
+    // The game knows no key of that name; the file holds a NUL byte, where
+    // the game stops reading it. Nothing blocks the bind.
+    QStringList warnings;
+    // The key's name and what it does now; no command when it does nothing.
+    QString keyName;
+    QString command;
+};
 
-// Shows `text` on the note, in yellow when it is a `warning`; the whole of
-// it in the tool tip and for screen readers when the line is too short.
-void showNote(QLabel& note, const QString& text, bool warning);
+// The words on binding `key` (as the game reads it) in the configuration at
+// `firstTarget`, which is only read. `typedKey` is what the player typed for
+// Other (empty for a listed key).
+KeyNoteWords keyNoteWords(const std::string& key, const std::string& firstTarget, const std::string& typedKey);
+
+// Shows on `note`, each on a line of its own: `outcome` (what the last
+// Create Bind did), the things told, then the warnings (in yellow when there
+// are any). When there is nothing to tell or warn of, what the key does now
+// and that the new bind replaces it, the command shortened to keep that
+// sentence on one line; after an outcome the key does the new bind, so that
+// sentence is left out. With nothing to say the note is empty.
+void showBindNote(QLabel& note, const QString& outcome, const KeyNoteWords& key);

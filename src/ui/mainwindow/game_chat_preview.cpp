@@ -84,14 +84,14 @@ void GameChatPreview::build()
         placeTeamButton();
 
     // A screen reader hears the line as the players will see it, and what
-    // the game drops.
+    // the game drops, as the preview's name: what it says now.
     QString seen = lead_;
     QString dropped;
     for (const Piece& piece : pieces_)
         (piece.lost ? dropped : seen) += piece.text;
     if (!dropped.isEmpty())
         seen += tr(" (the game drops: %1)").arg(dropped);
-    setAccessibleDescription(seen);
+    setAccessibleName(seen);
     update();
 }
 

@@ -23,7 +23,7 @@ class QToolButton;
 // the game cuts off or never reads is struck through and dimmed. It stands on
 // a dark background like the chat's; a line longer than the widget keeps its
 // end in view, where the player is adding to it. A screen reader reads the
-// whole line as the widget's description.
+// whole line as the widget's accessible name.
 class GameChatPreview : public QWidget {
     Q_OBJECT
 

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize kClientArea{642, 564};
@@ -90,6 +92,7 @@ quillet::quillet(const core::TargetList& targets)
         if (!text.isEmpty())
             ui->Option17->setChecked(true);
     });
+    connectChoicesToTheNote();
     connect(ui->options, &QAction::triggered, this, &quillet::optionsRequested);
     connect(ui->About, &QAction::triggered, this, &quillet::aboutRequested);
     connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
@@ -117,10 +120,8 @@ void quillet::applyLook()
     // The note on what a key already does is read on the blue, not a caption.
     look::setTextColour(ui->CurrentBinding, Qt::white);
     // The notes on refused characters stand out from the captions.
-    for (QLabel* note : {ui->KeyNameNote, ui->MessageNote}) {
-        note->setFont(look::windowFont(7));
+    for (QLabel* note : {ui->KeyNameNote, ui->MessageNote})
         look::setTextColour(note, kNoteColour);
-    }
 }
 
 void quillet::decorateMessages()
@@ -152,6 +153,19 @@ void quillet::keepOutWhatTheGameRefuses()
 {
     new RefusalNote(ui->Text1, ui->KeyNameNote, GameInput::Box::KeyName);
     new RefusalNote(ui->Text3, ui->MessageNote, GameInput::Box::Message);
+}
+
+void quillet::connectChoicesToTheNote()
+{
+    // Only the option turned on: turning the other off would tell twice.
+    for (const auto* options : {&keyOptions_, &kindOptions_, &soundOptions_})
+        for (QRadioButton* option : *options)
+            connect(option, &QRadioButton::toggled, this, [this](bool on) {
+                if (on)
+                    showNote();
+            });
+    for (QLineEdit* box : {ui->Text1, ui->Text3})
+        connect(box, &QLineEdit::textChanged, this, [this] { showNote(); });
 }
 
 void quillet::showGroupOfKind()
@@ -206,12 +220,8 @@ void quillet::showRadioCalls()
         soundOptions_[row]->setToolTip(told);
         soundOptions_[row]->setAccessibleDescription(told);
     }
-    if (read.problem && !radioProblemTold_) {
-        // Once: radio binds are still made, only without the game's texts.
-        radioProblemTold_ = true;
-        showNote(*ui->CurrentBinding, player::radioCallsNotReadMessage(*read.problem), false);
-    }
     showRadioCallChoice();
+    showNote();
 }
 
 void quillet::showRadioCallChoice()
@@ -220,9 +230,6 @@ void quillet::showRadioCallChoice()
         ui->RadioPreview->showRadioCall(playerName(), *texts);
     else
         ui->RadioPreview->showMessage(core::Tail::Sound, playerName(), QString());
-    const QStringList warnings = radioWarnings();
-    if (!warnings.isEmpty())
-        showNote(*ui->CurrentBinding, warnings.join(QLatin1Char(' ')), true);
 }
 
 std::optional<std::vector<std::string>> quillet::chosenCallTexts() const
@@ -239,21 +246,17 @@ QStringList quillet::radioWarnings() const
     const std::optional<std::vector<std::string>> texts = chosenCallTexts();
     if (!ui->Typ_vsayteam->isChecked() || !texts || !texts->empty())
         return {};
-    return {tr("your game has no radio call %1: this bind would do nothing")
+    return {tr("Your game has no radio call %1: this bind would do nothing.")
                 .arg(QString::fromLatin1(soundId(*selectedRow(soundOptions_))))};
 }
 
-std::optional<core::Selection> quillet::currentSelection()
+std::optional<core::Selection> quillet::selectionInBoxes(QString* why) const
 {
-    QString why;
-    const std::optional<std::string> keyText = GameInput::bytesOf(GameInput::Box::KeyName, ui->Text1->text(), &why);
+    const std::optional<std::string> keyText = GameInput::bytesOf(GameInput::Box::KeyName, ui->Text1->text(), why);
     const std::optional<std::string> message
-        = keyText ? GameInput::bytesOf(GameInput::Box::Message, ui->Text3->text(), &why) : std::nullopt;
-    if (!keyText || !message) {
-        // Never a bind with the key or the message silently left out.
-        player::tell(this, tr("The bind was not created: %1").arg(why));
+        = keyText ? GameInput::bytesOf(GameInput::Box::Message, ui->Text3->text(), why) : std::nullopt;
+    if (!keyText || !message)
         return std::nullopt;
-    }
 
     core::Selection selection;
     selection.key = selectedRow(keyOptions_);
@@ -264,11 +267,39 @@ std::optional<core::Selection> quillet::currentSelection()
     return selection;
 }
 
+KeyNoteWords quillet::noteWordsNow() const
+{
+    KeyNoteWords words;
+    QString why;
+    if (const std::optional<core::Selection> selection = selectionInBoxes(&why)) {
+        if (const std::optional<std::string> key = core::keyOf(*selection)) {
+            const bool typed = core::kKeyTable[*selection->key].typedByPlayer;
+            words = keyNoteWords(*key, targets_.addrs, typed ? selection->typedKeyName : std::string());
+        }
+    }
+    if (ui->Typ_vsayteam->isChecked()) {
+        // Radio binds are still made, only without the game's texts.
+        if (radioCalls_ && radioCalls_->calls() && radioCalls_->calls()->problem)
+            words.told << player::radioCallsNotReadMessage(*radioCalls_->calls()->problem);
+        words.warnings << radioWarnings();
+    }
+    return words;
+}
+
+void quillet::showNote(const QString& outcome)
+{
+    showBindNote(*ui->CurrentBinding, outcome, noteWordsNow());
+}
+
 void quillet::createBind()
 {
-    const std::optional<core::Selection> selection = currentSelection();
-    if (!selection)
+    QString why;
+    const std::optional<core::Selection> selection = selectionInBoxes(&why);
+    if (!selection) {
+        // Never a bind with the key or the message silently left out.
+        player::tell(this, tr("The bind was not created: %1").arg(why));
         return;
+    }
     if (const std::optional<core::BindGap> gap = core::gapIn(*selection)) {
         // Never a line that binds another key, no key, or no radio call.
         player::tell(this, player::bindGapMessage(*gap));
@@ -277,12 +308,10 @@ void quillet::createBind()
     }
     const std::string line = composer_.compose(*selection);
     ui->Text2->setText(platform::fromGameText(line));
-    const bool typedKey = core::kKeyTable[*selection->key].typedByPlayer;
-    const QStringList warnings = radioWarnings();
-    showCurrentBinding(*ui->CurrentBinding, line, targets_.addrs, typedKey ? selection->typedKeyName : std::string(),
-                       warnings);
+    showNote();
 
-    if (player::ask(this, appendQuestion(*desktop::services().processes, warnings)))
+    const AppendQuestion question = appendQuestion(*desktop::services().processes, noteWordsNow().warnings);
+    if (player::ask(this, question.text, question.warns))
         appendToTargets(line);
 }
 
@@ -309,6 +338,14 @@ void quillet::focusAreaToMend(core::BindGap gap)
 void quillet::appendToTargets(const std::string& line)
 {
     const core::FileErrors failures = core::appendBindLine(targets_, line);
+    // The first target is always written to; the others only when named.
+    const core::TargetList::Texts paths = targets_.texts();
+    const std::ptrdiff_t named
+        = std::count_if(paths.begin() + 1, paths.end(), [](const std::string& path) { return !path.empty(); });
+    const std::ptrdiff_t added = 1 + named - static_cast<std::ptrdiff_t>(failures.size());
+    showNote(added == 0 ? tr("The bind was not added to any file.")
+             : added == 1 ? tr("Added to 1 file.")
+                          : tr("Added to %1 files.").arg(added));
     if (!failures.empty())
         player::tell(this, player::bindNotAddedMessage(targets_, failures));
 }

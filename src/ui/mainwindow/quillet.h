@@ -3,6 +3,7 @@
 #include "core/composer/bind_composer.h"
 #include "core/composer/player_name.h"
 #include "core/settings/target_list.h"
+#include "ui/mainwindow/current_binding.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -64,10 +65,17 @@ private:
     // when the game has no such call.
     std::optional<std::vector<std::string>> chosenCallTexts() const;
     QStringList radioWarnings() const;
-    std::optional<core::Selection> currentSelection();
+    // The choices as the game would take them; nothing, and `why`, while a
+    // box holds a character that cannot go into a bind.
+    std::optional<core::Selection> selectionInBoxes(QString* why) const;
+    // What the note says of the bind as chosen now.
+    KeyNoteWords noteWordsNow() const;
+    // Shows the note for the choices now, after `outcome` of the last Create Bind.
+    void showNote(const QString& outcome = QString());
     void createBind();
     void focusAreaToMend(core::BindGap gap);
     void appendToTargets(const std::string& line);
+    void connectChoicesToTheNote();
     void exitAfterAsking();
     void leaveOnce();
 
@@ -79,6 +87,5 @@ private:
     core::BindComposer composer_;
     core::PlayerNameReader playerNames_;
     RadioCallsReader* radioCalls_ = nullptr; // made when VSay_Team is first chosen
-    bool radioProblemTold_ = false;
     bool left_ = false;
 };

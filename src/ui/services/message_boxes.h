@@ -10,12 +10,13 @@ namespace desktop {
 // them in advance and see what the player would have been shown.
 class MessageBoxes {
 public:
-    enum class Buttons { Ok, YesNo };
+    // Yes/No with Yes or with No as the default button.
+    enum class Buttons { Ok, YesNo, YesNoDefaultNo };
     enum class Answer { Ok, Yes, No };
 
     virtual ~MessageBoxes() = default;
 
-    // No icon; with Yes/No, Yes is the default button.
+    // No icon.
     virtual Answer show(QWidget* parent, const QString& title, const QString& text, Buttons buttons) = 0;
 };
 

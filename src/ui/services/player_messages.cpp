@@ -17,10 +17,11 @@ void tell(QWidget* parent, const QString& text)
                                         desktop::MessageBoxes::Buttons::Ok);
 }
 
-bool ask(QWidget* parent, const QString& question)
+bool ask(QWidget* parent, const QString& question, bool noByDefault)
 {
+    using Buttons = desktop::MessageBoxes::Buttons;
     return desktop::services().messages->show(parent, QString::fromLatin1(kApplicationTitle), question,
-                                               desktop::MessageBoxes::Buttons::YesNo)
+                                               noByDefault ? Buttons::YesNoDefaultNo : Buttons::YesNo)
            == desktop::MessageBoxes::Answer::Yes;
 }
 

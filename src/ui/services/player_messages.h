@@ -17,8 +17,9 @@ namespace player {
 // A notice with an OK button, titled as every message box of the program.
 void tell(QWidget* parent, const QString& text);
 
-// A Yes/No question; true only for Yes.
-bool ask(QWidget* parent, const QString& question);
+// A Yes/No question; true only for Yes. Yes is the default button unless
+// `noByDefault`.
+bool ask(QWidget* parent, const QString& question, bool noByDefault = false);
 
 // One line per failure, "path: reason", for a message to the player.
 QString failureList(const core::FileErrors& failures);
