@@ -148,14 +148,15 @@ void QuilletDecorationsTest::longMessagesAreCutAtTheBoxLimit_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("arrives");
+    QTest::addColumn<int>("pieceLength");
 
-    QTest::newRow("colour at 129: whole") << QString() << "Label2" << 129 << " ^1";
-    QTest::newRow("colour at 130: two characters") << QString() << "Label2" << 130 << " ^";
-    QTest::newRow("colour at 131: the space only") << QString() << "Label2" << 131 << " ";
-    QTest::newRow("colour at 132: nothing") << QString() << "Label2" << 132 << "";
-    QTest::newRow("token at 128: whole") << "Typ_say" << "Command2_8" << 128 << " #f ";
-    QTest::newRow("token at 130: two characters") << "Typ_say" << "Command2_8" << 130 << " #";
-    QTest::newRow("token at 132: nothing") << "Typ_say" << "Command2_8" << 132 << "";
+    QTest::newRow("colour at 129: whole") << QString() << "Label2" << 129 << " ^1" << 3;
+    QTest::newRow("colour at 130: two characters") << QString() << "Label2" << 130 << " ^" << 3;
+    QTest::newRow("colour at 131: the space only") << QString() << "Label2" << 131 << " " << 3;
+    QTest::newRow("colour at 132: nothing") << QString() << "Label2" << 132 << "" << 3;
+    QTest::newRow("token at 128: whole") << "Typ_say" << "Command2_8" << 128 << " #f " << 4;
+    QTest::newRow("token at 130: two characters") << "Typ_say" << "Command2_8" << 130 << " #" << 4;
+    QTest::newRow("token at 132: nothing") << "Typ_say" << "Command2_8" << 132 << "" << 4;
 }
 
 void QuilletDecorationsTest::longMessagesAreCutAtTheBoxLimit()
@@ -164,12 +165,16 @@ void QuilletDecorationsTest::longMessagesAreCutAtTheBoxLimit()
     QFETCH(QString, control);
     QFETCH(int, length);
     QFETCH(QString, arrives);
+    QFETCH(int, pieceLength);
 
     selectKind(kind);
     const QString text(length, QLatin1Char('x'));
     message()->setText(text);
     click(control);
     QCOMPARE(message()->text(), text + arrives);
+    // A click that does not go in whole says so.
+    QCOMPARE(ProgramFixture::control<QLabel>(main(), "MessageNote")->text(),
+             arrives.size() == pieceLength ? QString() : QStringLiteral("The message is full: the box holds 132 characters."));
 }
 
 void QuilletDecorationsTest::tokenButtonAppendsItsToken_data()

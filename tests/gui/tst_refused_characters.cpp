@@ -52,12 +52,26 @@ void RefusedCharactersTest::typedOrPastedRefusalsLeaveTheRestAndANote_data()
     QTest::newRow("typed quotes in the message")
         << QByteArray("Text3") << "type" << "say \"hi\"" << "say hi"
         << "\" cannot travel in a bind: the game would drop it and group the words after it";
-    QTest::newRow("an accent the chat would drop")
-        << QByteArray("Text3") << "insert" << "caf\u00e9!" << "caf!"
-        << "\u00e9 would be lost: the game's chat shows plain ASCII characters only";
+    QTest::newRow("an accented letter is written plain")
+        << QByteArray("Text3") << "insert" << "caf\u00e9!" << "cafe!"
+        << "\u00e9 is written as e: the game's chat shows plain ASCII characters only.";
+    QTest::newRow("a letter written out") << QByteArray("Text3") << "insert" << "Stra\u00dfe" << "Strasse"
+                                          << "\u00df is written as ss: the game's chat shows plain ASCII characters only.";
+    QTest::newRow("beyond ASCII and no letter")
+        << QByteArray("Text3") << "insert" << "50\u20ac" << "50"
+        << "\u20ac would be lost: the game's chat shows plain ASCII characters only";
     QTest::newRow("pasted: the first refusal is told, all are kept out")
-        << QByteArray("Text3") << "paste" << ":) \u00ff\"kill;\r\n" << ":) kill"
-        << "\u00ff would be lost: the game's chat shows plain ASCII characters only";
+        << QByteArray("Text3") << "paste" << ":) \u20ac\"kill;\r\n" << ":) kill"
+        << "\u20ac would be lost: the game's chat shows plain ASCII characters only";
+    QTest::newRow("a long paste is filtered before it is cut")
+        << QByteArray("Text3") << "paste" << QString(";x").repeated(150) << QString(132, QLatin1Char('x'))
+        << kSemicolonInMessage;
+    QTest::newRow("a long paste is cut to the box")
+        << QByteArray("Text3") << "paste" << QString(200, QLatin1Char('w')) << QString(132, QLatin1Char('w'))
+        << "The message is full: the box holds 132 characters.";
+    QTest::newRow("typing stops at the box's end")
+        << QByteArray("Text3") << "type" << QString(133, QLatin1Char('w')) << QString(132, QLatin1Char('w'))
+        << "The message is full: the box holds 132 characters.";
     QTest::newRow("a comment and the caret stay: the preview shows their effect")
         << QByteArray("Text3") << "type" << "^^ // ~" << "^^ // ~" << "";
     QTest::newRow("typed ; in the key name") << QByteArray("Text1") << "type" << "F1;" << "F1" << kSemicolonInKey;
@@ -116,7 +130,7 @@ void RefusedCharactersTest::aCallersSetTextIsKeptClean()
 {
     // setText bypasses a validator's refusal, but not its rewriting.
     box("Text3")->setText(QStringLiteral("hi;quit\"x\u00e9"));
-    QCOMPARE(box("Text3")->text(), QStringLiteral("hiquitx"));
+    QCOMPARE(box("Text3")->text(), QStringLiteral("hiquitxe"));
     box("Text1")->setText(QStringLiteral("KP;\"5"));
     QCOMPARE(box("Text1")->text(), QStringLiteral("KP5"));
 }

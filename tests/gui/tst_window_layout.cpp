@@ -362,7 +362,6 @@ void WindowLayoutTest::boxesLookAsDesigned()
     auto* text2 = ProgramFixture::control<QLineEdit>(main, "Text2");
     auto* text3 = ProgramFixture::control<QLineEdit>(main, "Text3");
     QVERIFY(!text2->isEnabled());
-    QCOMPARE(text3->maxLength(), 132);
     for (QLineEdit* box : {text2, text3}) {
         QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), look::kBoxSilver);
         QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), look::kBoxRed);

@@ -17,8 +17,22 @@ class GameInput {
 public:
     enum class Box { KeyName, Message };
 
+    // The most characters the message box holds.
+    static constexpr int kMessageLength = 132;
+
     // Why `c` cannot go into `box`; nothing when it can.
     static std::optional<QString> refusal(Box box, QChar c);
+
+    // What `c` becomes in `box`: itself; in the message, a letter with an
+    // accent (or another the chat cannot show, such as ß) its plain letters;
+    // nothing when it is refused.
+    static std::optional<QString> writtenAs(Box box, QChar c);
+
+    // The note on `c` written as `plain` in the message.
+    static QString respelledNote(QChar c, const QString& plain);
+
+    // The note on a message box that is full.
+    static QString fullNote();
 
     // The text of `box` as the game's bytes. When a character cannot go into
     // a bind (a caller's setText skips the box's validator), nothing, and

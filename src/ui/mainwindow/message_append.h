@@ -5,5 +5,5 @@
 class QLineEdit;
 
 // Adds a colour code or chat token to the end of the message, never at the
-// caret. The box's maximum length cuts what does not fit.
+// caret. The box's validator cuts what does not fit, and says so.
 void appendToMessage(QLineEdit& message, std::string_view piece);

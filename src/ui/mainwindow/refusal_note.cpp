@@ -16,11 +16,21 @@ constexpr double kNotePointSize = 7;
 
 RefusalNote::RefusalNote(QLineEdit* box, QLabel* note, GameInput::Box rules) : QObject(box), note_(note)
 {
-    auto* validator = new SingleLineValidator(box, [rules](QChar c) { return !GameInput::refusal(rules, c); });
+    const int limit = rules == GameInput::Box::Message ? GameInput::kMessageLength : 0;
+    auto* validator
+        = new SingleLineValidator(box, [rules](QChar c) { return GameInput::writtenAs(rules, c); }, limit);
     box->setValidator(validator);
 
-    connect(validator, &SingleLineValidator::refused, note, [note, rules](QChar first) {
-        showWholeNote(*note, GameInput::refusal(rules, first).value_or(QString()), kNotePointSize);
+    // One line for one edit: what was lost matters most, then what did not fit.
+    connect(validator, &SingleLineValidator::edited, note, [note, rules](const SingleLineValidator::Edit& edit) {
+        QString told;
+        if (edit.firstRefused)
+            told = GameInput::refusal(rules, *edit.firstRefused).value_or(QString());
+        else if (edit.cut)
+            told = GameInput::fullNote();
+        else
+            told = GameInput::respelledNote(*edit.firstRespelled, edit.respelledAs);
+        showWholeNote(*note, told, kNotePointSize);
     });
     box->installEventFilter(this);
 }

@@ -1,18 +1,17 @@
 #include "ui/widgets/single_line_validator.h"
 
-#include <optional>
 #include <utility>
 
-SingleLineValidator::SingleLineValidator(QObject* parent, CharacterTest accepts)
-    : QValidator(parent), accepts_(std::move(accepts))
+SingleLineValidator::SingleLineValidator(QObject* parent, Spelling spelling, int maxLength)
+    : QValidator(parent), spelling_(std::move(spelling)), maxLength_(maxLength)
 {
 }
 
-bool SingleLineValidator::accepts(QChar c) const
+std::optional<QString> SingleLineValidator::spell(QChar c) const
 {
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-        return false;
-    return !accepts_ || accepts_(c);
+        return std::nullopt;
+    return spelling_ ? spelling_(c) : QString(c);
 }
 
 QValidator::State SingleLineValidator::validate(QString& input, int& position) const
@@ -22,20 +21,41 @@ QValidator::State SingleLineValidator::validate(QString& input, int& position) c
     QString kept;
     kept.reserve(input.size());
     int keptPosition = position;
-    std::optional<QChar> firstRefused;
+    Edit edit;
     for (int i = 0; i < input.size(); ++i) {
-        if (accepts(input.at(i))) {
-            kept.append(input.at(i));
+        const QChar c = input.at(i);
+        const std::optional<QString> written = spell(c);
+        if (!written) {
+            if (!edit.firstRefused)
+                edit.firstRefused = c;
+            if (i < position)
+                --keptPosition;
             continue;
         }
-        if (!firstRefused)
-            firstRefused = input.at(i);
-        if (i < position)
-            --keptPosition;
+        if (written->size() != 1 || written->front() != c) {
+            if (!edit.firstRespelled) {
+                edit.firstRespelled = c;
+                edit.respelledAs = *written;
+            }
+            if (i < position)
+                keptPosition += int(written->size()) - 1;
+        }
+        kept += *written;
     }
+
+    // The caret stands after what was just typed or pasted: the excess goes
+    // from there, as a full box takes no more.
+    edit.cut = maxLength_ > 0 && kept.size() > maxLength_;
+    if (edit.cut) {
+        const int excess = int(kept.size()) - maxLength_;
+        const int from = qMax(0, keptPosition - excess);
+        kept.remove(from, excess);
+        keptPosition = from;
+    }
+
     input = kept;
     position = keptPosition;
-    if (firstRefused)
-        emit refused(*firstRefused);
+    if (edit.firstRefused || edit.firstRespelled || edit.cut)
+        emit edited(edit);
     return Acceptable;
 }
