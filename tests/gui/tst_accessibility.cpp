@@ -46,6 +46,8 @@ private slots:
     void f1OnAControlShowsTheHelpOfItsIcon();
     void altKeysOpenTheMenusWithTheCaptionsUnchanged();
     void wholeBindWithTheKeyboardAlone();
+    void tabFollowsTheScreen_data();
+    void tabFollowsTheScreen();
     void notesAndPreviewsSayWhatTheyShowNow();
 
 private:
@@ -258,8 +260,7 @@ void AccessibilityTest::wholeBindWithTheKeyboardAlone()
     press(Qt::Key_Down);
     press(Qt::Key_Space);
     QVERIFY(ProgramFixture::control<QRadioButton>(main(), "Typ_say")->isChecked());
-    QVERIFY(tabTo("Option6")); // KeyPad - 4; KeyPad - Home is above it
-    press(Qt::Key_Up);
+    QVERIFY(tabTo("Option7")); // KeyPad - Home, the first key on the screen
     press(Qt::Key_Space);
     QVERIFY(ProgramFixture::control<QRadioButton>(main(), "Option7")->isChecked());
     QVERIFY(tabTo("Text3"));
@@ -275,6 +276,43 @@ void AccessibilityTest::wholeBindWithTheKeyboardAlone()
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
     QCOMPARE(ProgramFixture::contentOf(target), QByteArray("seta name x\r\nbind KP_Home Say gg ^1 #h \r\n"));
+}
+
+void AccessibilityTest::tabFollowsTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QStringList>("stops");
+
+    QTest::newRow("a message") << QByteArray("Typ_say")
+                               << QStringList{"Typ_say", "Option7", "Text1", "Text3",
+                                              "Label2", "Label3", "Label4", "Label5", "Label7", "Label13",
+                                              "Label12", "Label10", "Label8", "Label14", "Label15",
+                                              "Command2_2", "Command2_3", "Command2_4", "Command2_5",
+                                              "Command2_6", "Command2_7", "Command2_8", "Command2_9",
+                                              "Command10", "Command1"};
+    QTest::newRow("a message to the team")
+        << QByteArray("Typ_sayteam")
+        << QStringList{"Typ_sayteam", "Option7", "Text1", "Text3", "GamePreviewTeam", "Label2"};
+    QTest::newRow("a radio call") << QByteArray("Typ_vsayteam")
+                                  << QStringList{"Typ_vsayteam", "Option7", "Text1", "Option5", "Command1"};
+}
+
+// One Tab stop per group of options: the chosen one, else the first.
+void AccessibilityTest::tabFollowsTheScreen()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QStringList, stops);
+    showActive(main());
+    auto* chosen = ProgramFixture::control<QRadioButton>(main(), kind.constData());
+    chosen->setChecked(true);
+    chosen->setFocus(Qt::TabFocusReason);
+
+    QStringList walked{focused()->objectName()};
+    while (walked.size() < stops.size()) {
+        press(Qt::Key_Tab);
+        walked << focused()->objectName();
+    }
+    QCOMPARE(walked, stops);
 }
 
 void AccessibilityTest::notesAndPreviewsSayWhatTheyShowNow()

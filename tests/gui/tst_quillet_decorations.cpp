@@ -298,6 +298,7 @@ void QuilletDecorationsTest::tabOrderReachesThePageButtonBeforeTheSecondPage()
 
     program->mainWindow().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program->mainWindow()));
+    selectKind(QStringLiteral("Typ_say"));
     click(QStringLiteral("Command10"));
     control(QStringLiteral("Command10"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

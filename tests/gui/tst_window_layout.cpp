@@ -319,19 +319,23 @@ void WindowLayoutTest::tabOrder_data()
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("main") << QByteArray("quillet")
-                          << QStringList{"Typ_name", "Typ_say", "Typ_sayteam", "Typ_vsayteam", "Option5", "Option6",
-                                         "Option7", "Option8", "Option9", "Option10", "Option11", "Option12",
-                                         "Option13", "Option14", "Option15", "Option16", "Option17", "Text1",
-                                         "Option18", "Option19", "Option20", "Option21", "Option22", "Option23",
-                                         "Option24", "Option25", "Option26", "Command1", "Text3", "Option27",
-                                         "Option28", "Option29", "Command2_2", "Command2_3", "Command2_4",
-                                         "Command2_5", "Command2_6", "Command2_7", "Command2_8", "Command2_9",
-                                         "Command10", "Command2_10",
-                                         // The colour labels take the focus for the keyboard, after all the rest.
-                                         "Label2", "Label3", "Label4", "Label5", "Label7", "Label8", "Label10",
-                                         "Label12", "Label13", "Label14", "Label15",
-                                         // The previews' team buttons, shown only for team lines.
-                                         "RadioPreviewTeam", "GamePreviewTeam"};
+                          // As the screen reads: kinds, keys row by row, the Other box,
+                          // the radio sounds row by row and their preview's team button (shown
+                          // instead of the message area), the message and its preview's team
+                          // button, the colours left to right and top to bottom, the chat
+                          // tokens (and the page button after them), Create Bind.
+                          << QStringList{"Typ_name", "Typ_say", "Typ_sayteam", "Typ_vsayteam",
+                                         "Option7", "Option10", "Option14", "Option6", "Option11", "Option15",
+                                         "Option8", "Option12", "Option16", "Option9", "Option13", "Option27",
+                                         "Option28", "Option29", "Option17", "Text1",
+                                         "Option5", "Option21", "Option25", "Option18", "Option22", "Option26",
+                                         "Option19", "Option23", "Option20", "Option24", "RadioPreviewTeam",
+                                         "Text3", "GamePreviewTeam",
+                                         "Label2", "Label3", "Label4", "Label5", "Label7", "Label13", "Label12",
+                                         "Label10", "Label8", "Label14", "Label15",
+                                         "Command2_2", "Command2_3", "Command2_4", "Command2_5", "Command2_6",
+                                         "Command2_7", "Command2_8", "Command2_9", "Command10", "Command2_10",
+                                         "Command1"};
     QTest::newRow("setup") << QByteArray("Newusr")
                            << QStringList{"Text1", "Command1", "Command2", "Text2", "Command3", "Text3",
                                           "Command4", "Text4", "Command5", "Text5", "Command6", "Text6",
@@ -344,6 +348,9 @@ void WindowLayoutTest::tabOrder()
     QFETCH(QStringList, order);
     QWidget& form = this->window(window);
 
+    // Tab stops at the chat tokens only where they act.
+    if (window == "quillet")
+        ProgramFixture::control<QRadioButton>(form, "Typ_say")->setChecked(true);
     // The focus chain, keeping what Tab can reach (Text2 is disabled).
     QStringList chain;
     QWidget* first = ProgramFixture::control(form, order.first().toLatin1().constData());

@@ -42,6 +42,18 @@ ChatTokenPages::ChatTokenPages(QObject* parent, const QList<QAbstractButton*>& f
 
     connect(&tokenButtons_, &QButtonGroup::idClicked, this, &ChatTokenPages::appendToken);
     connect(pageButton_, &QAbstractButton::clicked, this, &ChatTokenPages::flipPage);
+    for (const QAbstractButton* kind : messageKinds_)
+        connect(kind, &QAbstractButton::toggled, this, &ChatTokenPages::stopTabWhereTokensAct);
+    stopTabWhereTokensAct();
+}
+
+void ChatTokenPages::stopTabWhereTokensAct()
+{
+    // A radio bind takes no message: Tab goes from its sounds to Create Bind.
+    const Qt::FocusPolicy policy = messageKindSelected() ? Qt::StrongFocus : Qt::NoFocus;
+    for (QAbstractButton* button : firstPage_ + secondPage_)
+        button->setFocusPolicy(policy);
+    pageButton_->setFocusPolicy(policy);
 }
 
 void ChatTokenPages::appendToken(int row)

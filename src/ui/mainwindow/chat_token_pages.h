@@ -10,7 +10,7 @@ class QLineEdit;
 // The chat-token buttons on two pages and the page button between them. The
 // buttons of both pages, first page first, stand for the rows of the core's
 // chat-token table in order. A token goes to the end of message only while
-// one of messageKinds is selected.
+// one of messageKinds is selected; only then does Tab stop at the buttons.
 class ChatTokenPages : public QObject {
     Q_OBJECT
 
@@ -24,6 +24,7 @@ private:
     void flipPage();
     void showFirstPage(bool first);
     bool messageKindSelected() const;
+    void stopTabWhereTokensAct();
 
     QButtonGroup tokenButtons_;
     QList<QAbstractButton*> firstPage_;

@@ -67,6 +67,11 @@ void GameChatPreview::showRadioCall(const std::string& playerName, const std::ve
     build();
 }
 
+QWidget* GameChatPreview::teamButton() const
+{
+    return teamButton_;
+}
+
 void GameChatPreview::build()
 {
     lead_.clear();

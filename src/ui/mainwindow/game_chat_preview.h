@@ -46,6 +46,9 @@ public:
     // The team team lines are shown in: red or blue.
     core::Side team() const { return team_; }
 
+    // The button that picks the team, for the window's tab order.
+    QWidget* teamButton() const;
+
     // Shows what `message` becomes for a bind whose tail is `tail`, said by
     // a player whose name setting is `playerName` (the game's bytes).
     void showMessage(core::Tail tail, const std::string& playerName, const QString& message);

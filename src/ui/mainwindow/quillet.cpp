@@ -77,6 +77,12 @@ quillet::quillet(const core::TargetList& targets)
     Q_ASSERT(kindOptions_.size() == core::kKindTable.size());
     Q_ASSERT(soundOptions_.size() == core::kSoundTable.size());
 
+    // Each preview's team button right after what the preview shows.
+    setTabOrder(ui->Option24, ui->RadioPreview->teamButton());
+    setTabOrder(ui->RadioPreview->teamButton(), ui->Text3);
+    setTabOrder(ui->Text3, ui->GamePreview->teamButton());
+    setTabOrder(ui->GamePreview->teamButton(), ui->Label2);
+
     applyLook();
     keepOutWhatTheGameRefuses();
     decorateMessages();
