@@ -4,6 +4,7 @@
 #include "ui/info/frmhlp.h"
 #include "ui/look/window_look.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPalette>
 #include <QTest>
@@ -22,7 +23,8 @@ private slots:
     void eachIconHasItsSentence();
     void unknownTopicShowsNoSentence_data();
     void unknownTopicShowsNoSentence();
-    void sentenceIsChosenOnlyWhenTheWindowIsBuilt();
+    void eachShowingShowsItsOwnTopic();
+    void announcedAsADialogWithItsTitle();
     void helpWindowOutlivesTheMainWindow();
     void escapeClosesTheWindow_data();
     void escapeClosesTheWindow();
@@ -121,7 +123,7 @@ void FrmhlpTest::unknownTopicShowsNoSentence()
     QCOMPARE(sentence()->text(), QStringLiteral("Label1"));
 }
 
-void FrmhlpTest::sentenceIsChosenOnlyWhenTheWindowIsBuilt()
+void FrmhlpTest::eachShowingShowsItsOwnTopic()
 {
     showTopic(1);
     QWidget other;
@@ -130,16 +132,25 @@ void FrmhlpTest::sentenceIsChosenOnlyWhenTheWindowIsBuilt()
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
 
-    // Open already: to the front, the sentence unchanged.
+    // Open already: to the front, with the sentence of the icon clicked.
     showTopic(4);
     QVERIFY(QTest::qWaitForWindowActive(help.get()));
-    QCOMPARE(sentence()->text(), QStringLiteral("Use Name to change your name by a bind"));
+    QCOMPARE(sentence()->text(), QStringLiteral("Use VSay_Team to talk with your team mate's by Radio Communication"));
 
     // Closed with its close box: built anew.
     QVERIFY(help->close());
     QVERIFY(!help->isVisible());
     showTopic(4);
     QCOMPARE(sentence()->text(), QStringLiteral("Use VSay_Team to talk with your team mate's by Radio Communication"));
+}
+
+void FrmhlpTest::announcedAsADialogWithItsTitle()
+{
+    showTopic(1);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(help.get());
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), help->windowTitle());
+    QVERIFY(!help->windowTitle().isEmpty());
 }
 
 void FrmhlpTest::helpWindowOutlivesTheMainWindow()

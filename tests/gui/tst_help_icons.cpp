@@ -3,6 +3,8 @@
 #include "decor_fixture.h"
 #include "ui/mainwindow/help_icons.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -253,6 +255,15 @@ void HelpIconsTest::clickReportsTheIconNumber()
     QTest::mouseClick(icon(number), Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), number);
+
+    // A screen reader hears a button and presses it.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(icon(number));
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QVERIFY(accessible->actionInterface());
+    QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(clicked.at(1).at(0).toInt(), number);
 }
 
 void HelpIconsTest::buildShipsBothPicturesBesideTheProgram()

@@ -1,5 +1,6 @@
 #include "window_test.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,7 @@ private slots:
     void browseFillsItsOwnBoxAndCancelLeavesIt();
     void enterAndEscapePressNothing();
     void cancelKeepsEditsWhileCloseReadsTheFileAgain();
+    void announcedAsADialogWithItsTitle();
 
 private:
     Newusr& setup() { return program->setupWindow(); }
@@ -204,6 +206,15 @@ void SetupWindowTest::cancelKeepsEditsWhileCloseReadsTheFileAgain()
     QCOMPARE(box(1)->text(), QStringLiteral("/stored/sof2mp.cfg"));
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()),
              QByteArray("/stored/sof2mp.cfg\r\n\r\n/third\r\n\r\n\r\n\r\n\r\n"));
+}
+
+void SetupWindowTest::announcedAsADialogWithItsTitle()
+{
+    showSetup();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&setup());
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), setup().windowTitle());
+    QVERIFY(!setup().windowTitle().isEmpty());
 }
 
 QTEST_MAIN(SetupWindowTest)

@@ -46,7 +46,9 @@ frmhlp::~frmhlp() = default;
 
 void frmhlp::showWindow(int topic)
 {
-    showBuilt([this, topic] { load(topic); });
+    // Loaded before showing, so the sentence never jumps in a shown window.
+    load(topic);
+    showBuilt([] {});
 }
 
 void frmhlp::load(int topic)

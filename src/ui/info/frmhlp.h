@@ -19,9 +19,9 @@ public:
     frmhlp();
     ~frmhlp() override;
 
-    // Builds the window for display on `topic`, the number of the help icon
-    // clicked last, when it is not built (first showing, or after its close
-    // box); then brings it to the front, keeping the sentence it shows.
+    // Shows the sentence on `topic`, the number of the help icon clicked
+    // last, and brings the window to the front: another icon clicked while it
+    // is open shows that icon's sentence.
     void showWindow(int topic);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/find_control.h"
 
+#include <QAccessibleWidget>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,14 +24,50 @@ const HelpKey kHelpKeys[] = {
     {"Typ_name", 1}, {"Typ_say", 2}, {"Typ_sayteam", 3}, {"Typ_vsayteam", 4}, {"Option17", 5}, {"Text1", 5},
 };
 
+// Set on each icon: its number and the HelpIcons that reports its clicks.
+constexpr char kIconNumber[] = "helpIconNumber";
+constexpr char kIconOwner[] = "helpIconOwner";
+
+// A screen reader hears an icon as a button and presses it as one.
+class PressableIcon final : public QAccessibleWidget {
+public:
+    explicit PressableIcon(QWidget* icon) : QAccessibleWidget(icon, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction())
+            return;
+        if (auto* icons = qobject_cast<HelpIcons*>(widget()->property(kIconOwner).value<QObject*>()))
+            emit icons->iconClicked(widget()->property(kIconNumber).toInt());
+    }
+};
+
+QAccessibleInterface* pressableIcon(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (className != QLatin1String("QLabel") || !widget || !widget->property(kIconNumber).isValid())
+        return nullptr;
+    return new PressableIcon(widget);
+}
+
 } // namespace
 
 HelpIcons::HelpIcons(QWidget* window, const QList<QWidget*>& backgrounds, HelpPictures pictures)
     : QObject(window), backgrounds_(backgrounds), pictures_(std::move(pictures))
 {
+    static const bool pressable = [] {
+        QAccessible::installFactory(pressableIcon);
+        return true;
+    }();
+    Q_UNUSED(pressable);
+
     const QPixmap builtIn = HelpPictures::builtIn();
     for (int number = 1; number <= kIconCount; ++number) {
         QLabel* icon = findControl<QLabel>(window, "Image1_" + std::to_string(number));
+        icon->setProperty(kIconNumber, number);
+        icon->setProperty(kIconOwner, QVariant::fromValue<QObject*>(this));
         icon->setPixmap(builtIn);
         icon->setScaledContents(true); // a picture file of another size fills the icon
         icon->setMouseTracking(true);

@@ -14,8 +14,8 @@ class QWidget;
 // icon lights it; a move over the bare background of one of the given
 // backgrounds (not over a control on it) puts all five back to normal; moves
 // over anything else change nothing. A click on an icon reports its number,
-// and so does F1 on a control the icon sits beside (a bind kind; the Other
-// key option or its box).
+// and so do a screen reader's press of the icon and F1 on a control the icon
+// sits beside (a bind kind; the Other key option or its box).
 class HelpIcons : public QObject {
     Q_OBJECT
 

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "ui/widgets/window_role.h"
+
 #include <QCloseEvent>
+
+#include <utility>
 
 // A window besides the main one, built for display on its first showing and
 // again after its title-bar close discarded it. Hiding keeps it as it is.
 template <typename Base>
 class SecondaryWindow : public Base {
 public:
-    using Base::Base;
+    template <typename... Args>
+    explicit SecondaryWindow(Args&&... args) : Base(std::forward<Args>(args)...)
+    {
+        announceWidgetWindowsAsDialogs();
+    }
 
 protected:
     // Builds the window with `build` when it is not built, then shows it in
