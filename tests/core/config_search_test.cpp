@@ -154,6 +154,10 @@ TEST(ConfigSearch, ListsEachInstallationsVirtualStoreCopyFirst)
     EXPECT_TRUE(result.found.at(0).virtualStore);
     EXPECT_FALSE(result.found.at(1).virtualStore);
     EXPECT_TRUE(result.found.at(2).virtualStore);
+    // Each original knows the copy the game reads in its place.
+    EXPECT_EQ(result.found.at(0).hiddenBy, "");
+    EXPECT_EQ(result.found.at(1).hiddenBy, wineCopy);
+    EXPECT_EQ(result.found.at(3).hiddenBy, lutrisCopy);
 }
 
 TEST(ConfigSearch, ListsWindowsVirtualStoreCopyFirst)
@@ -167,6 +171,8 @@ TEST(ConfigSearch, ListsWindowsVirtualStoreCopyFirst)
 
     EXPECT_EQ(pathsOf(result), (std::vector<std::string>{copy, original, games}));
     EXPECT_TRUE(result.found.at(0).virtualStore);
+    EXPECT_EQ(result.found.at(1).hiddenBy, copy);
+    EXPECT_EQ(result.found.at(2).hiddenBy, "");
 }
 
 // Symbolic links, as POSIX systems have them.

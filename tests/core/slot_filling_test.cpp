@@ -42,7 +42,8 @@ TEST_P(FillEmptySlots, FirstEmptyBoxFirstWithFilesNoBoxNames)
 
     EXPECT_EQ(filled(row.boxes, found, filling), row.after);
     EXPECT_EQ(filling.alreadyNamed, row.alreadyNamed);
-    EXPECT_EQ(filling.leftOver, row.leftOver);
+    EXPECT_EQ(filling.noRoom.size(), row.leftOver);
+    EXPECT_TRUE(filling.hidden.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,6 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"EveryBoxFilled", {"/1", "/2", "/3", "/4", "/5", "/6", "/7"}, {"/a"},
                  {"/1", "/2", "/3", "/4", "/5", "/6", "/7"}, 0, 1}),
     [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+// The game reads the VirtualStore copy: the original it hides goes in no
+// box, and is told apart from the files left out for want of a box.
+TEST(FillEmptySlots, AnOriginalAVirtualStoreCopyHidesIsLeftOut)
+{
+    const std::vector<FoundConfig> found{{"/store/sof2mp.cfg", true}, {"/pf/sof2mp.cfg", false, "/store/sof2mp.cfg"},
+                                         {"/a", false}, {"/b", false}};
+    const Texts boxes{"/1", "/2", "/3", "/4", "/5", "", ""};
+
+    const finder::SlotFilling filling = finder::fillEmptySlots(boxes, found);
+
+    EXPECT_EQ(filled(boxes, found, filling), (Texts{"/1", "/2", "/3", "/4", "/5", "/store/sof2mp.cfg", "/a"}));
+    EXPECT_EQ(filling.hidden, std::vector<std::size_t>{1});
+    EXPECT_EQ(filling.noRoom, std::vector<std::size_t>{3});
+}
 
 // Symbolic links, as POSIX systems have them.
 #ifndef _WIN32

@@ -28,6 +28,7 @@ private slots:
 
     void findFillsTheBoxesInOrderWithoutStoring();
     void findLeavesNamedFilesAndFilledBoxesAlone();
+    void findNamesTheFilesWithNoBoxLeft();
     void findingNothingTellsWhereItLooked();
     void aStoppedSearchSaysSo();
     void aFirstShowingOffersTheFindsInTheWindow();
@@ -94,14 +95,22 @@ void SetupFinderTest::findFillsTheBoxesInOrderWithoutStoring()
     showSetup(home->environment());
     clickFindAndWait();
 
-    for (int number = 1; number <= 4; ++number)
-        QCOMPARE(box(number)->text(), found.at(number - 1));
-    for (int number = 5; number <= 7; ++number)
+    // The Wine original is hidden by its VirtualStore copy: the game never reads it.
+    const QStringList filled{found.at(0), found.at(2), found.at(3)};
+    for (int number = 1; number <= 3; ++number)
+        QCOMPARE(box(number)->text(), filled.at(number - 1));
+    for (int number = 4; number <= 7; ++number)
         QVERIFY(box(number)->text().isEmpty());
     QVERIFY2(box(1)->toolTip().contains(QStringLiteral("VirtualStore")), qPrintable(box(1)->toolTip()));
-    QCOMPARE(box(2)->toolTip(), found.at(1));
-    QCOMPARE(foundLine()->text(), QStringLiteral("Found 4 sof2mp.cfg files: 4 filled in."));
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QCOMPARE(box(2)->toolTip(), found.at(2));
+    // Each box shows the end of its path, the part that tells the installs apart.
+    QCOMPARE(box(2)->cursorPosition(), found.at(2).size());
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text,
+             QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 left out.\n"
+                            "Left out, as the game never reads it: %1 (Windows shows the game its VirtualStore copy %2 "
+                            "in its place)")
+                 .arg(found.at(1), found.at(0)));
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray()); // made empty by the showing, no more
 }
 
@@ -115,10 +124,28 @@ void SetupFinderTest::findLeavesNamedFilesAndFilledBoxesAlone()
     clickFindAndWait();
 
     const QStringList expected{found.at(2), QStringLiteral("/my/own/sof2mp.cfg"), found.at(0), QStringLiteral(" "),
-                               found.at(1), found.at(3), QString()};
+                               found.at(3), QString(), QString()};
     for (int number = 1; number <= 7; ++number)
         QCOMPARE(box(number)->text(), expected.at(number - 1));
-    QCOMPARE(foundLine()->text(), QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 already listed."));
+    QVERIFY2(fakes->messages.shown.value(0).text.startsWith(
+                 QStringLiteral("Found 4 sof2mp.cfg files: 2 filled in, 1 already listed, 1 left out.\n")),
+             qPrintable(fakes->messages.shown.value(0).text));
+}
+
+void SetupFinderTest::findNamesTheFilesWithNoBoxLeft()
+{
+    const QStringList found = installThreePrefixes();
+    showSetup(home->environment());
+    for (int number = 1; number <= 6; ++number)
+        QTest::keyClicks(box(number), QStringLiteral("/mine/%1/sof2mp.cfg").arg(number));
+    clickFindAndWait();
+
+    QCOMPARE(box(7)->text(), found.at(0));
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    const QStringList lines = fakes->messages.shown[0].text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("Found 4 sof2mp.cfg files: 1 filled in, 3 left out."));
+    QCOMPARE(lines.mid(2), (QStringList{QStringLiteral("Left out, no empty box: ") + found.at(2),
+                                        QStringLiteral("Left out, no empty box: ") + found.at(3)}));
 }
 
 void SetupFinderTest::findingNothingTellsWhereItLooked()
@@ -163,7 +190,7 @@ void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
     QVERIFY2(foundLine()->fontMetrics().horizontalAdvance(kOffer) <= foundLine()->contentsRect().width(),
              "the offer does not fit its line");
     QVERIFY(fakes->messages.shown.isEmpty());
-    QCOMPARE(setup().size(), QSize(look::twips(4680), look::twips(6345)));
+    QCOMPARE(setup().size(), QSize(look::twips(4680), look::twips(6345) + 42));
     for (int control = 0; control < controls.size(); ++control)
         QCOMPARE(controls[control]->geometry(), before[control]);
     for (int number = 1; number <= 7; ++number)
@@ -171,7 +198,7 @@ void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
 
     // Find takes it from there; the offer makes way for what was done.
     clickFindAndWait();
-    QCOMPARE(foundLine()->text(), QStringLiteral("Found 4 sof2mp.cfg files: 4 filled in."));
+    QVERIFY(fakes->messages.shown.value(0).text.startsWith(QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 left out.")));
 }
 
 void SetupFinderTest::nothingFoundOffersNothing()

@@ -35,6 +35,7 @@ private slots:
     void enterAndEscapePressNothing();
     void cancelKeepsEditsWhileCloseReadsTheFileAgain();
     void announcedAsADialogWithItsTitle();
+    void continueAsksBeforeStoringNamesThatCannotBeFiles();
 
 private:
     Newusr& setup() { return program->setupWindow(); }
@@ -103,13 +104,15 @@ void SetupWindowTest::continueStoresTheBoxesAndRestarts()
     showSetup();
     for (int number = 1; number <= 7; ++number)
         QTest::keyClicks(box(number), boxes.at(number - 1));
+    // Made-up folders are asked about first (see below): stored anyway.
+    fakes->messages.answer(Answer::Yes);
     click("Command8");
 
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), stored);
     QVERIFY(setup().isHidden());
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, kRestartText);
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
+    QVERIFY(fakes->messages.shown.size() <= 2);
+    QCOMPARE(fakes->messages.shown.last().text, kRestartText);
+    QCOMPARE(fakes->messages.shown.last().buttons, Buttons::Ok);
     QCOMPARE(fakes->launcher.started.size(), 1);
 #ifdef Q_OS_WIN
     const QString ownCopy = QStringLiteral("/quillet.exe");
@@ -128,14 +131,15 @@ void SetupWindowTest::unsavedSettingsBringTheWindowBackAndNameTheFile()
     showSetup();
     QTest::keyClicks(box(1), QStringLiteral("/a/sof2mp.cfg"));
     QTest::keyClicks(box(2), QStringLiteral("/b/sof2mp.cfg"));
+    fakes->messages.answer(Answer::Yes); // store the made-up folders anyway
     click("Command8");
 
     QVERIFY(setup().isVisible());
     QCOMPARE(box(1)->text(), QStringLiteral("/a/sof2mp.cfg"));
     QCOMPARE(box(2)->text(), QStringLiteral("/b/sof2mp.cfg"));
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QVERIFY2(fakes->messages.shown[0].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(fakes->messages.shown[0].text));
-    QVERIFY(!fakes->messages.shown[0].text.contains(kRestartText));
+    QCOMPARE(fakes->messages.shown.size(), 2);
+    QVERIFY2(fakes->messages.shown[1].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(fakes->messages.shown[1].text));
+    QVERIFY(!fakes->messages.shown[1].text.contains(kRestartText));
     QVERIFY(fakes->launcher.started.isEmpty());
     QCOMPARE(fakes->exit.calls, 0);
 }
@@ -145,13 +149,14 @@ void SetupWindowTest::failedRestartAsksThePlayerToStartAgain()
     fakes->launcher.succeeds = false;
     showSetup();
     QTest::keyClicks(box(1), QStringLiteral("/a/sof2mp.cfg"));
+    fakes->messages.answer(Answer::Yes); // store the made-up folder anyway
     click("Command8");
 
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray("/a/sof2mp.cfg\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
-    QCOMPARE(fakes->messages.shown.size(), 2);
-    QCOMPARE(fakes->messages.shown[0].text, kRestartText);
-    QVERIFY2(fakes->messages.shown[1].text.contains(QStringLiteral("start it again yourself")),
-             qPrintable(fakes->messages.shown[1].text));
+    QCOMPARE(fakes->messages.shown.size(), 3);
+    QCOMPARE(fakes->messages.shown[1].text, kRestartText);
+    QVERIFY2(fakes->messages.shown[2].text.contains(QStringLiteral("start it again yourself")),
+             qPrintable(fakes->messages.shown[2].text));
     QCOMPARE(fakes->exit.calls, 0);
 }
 
@@ -206,6 +211,35 @@ void SetupWindowTest::cancelKeepsEditsWhileCloseReadsTheFileAgain()
     QCOMPARE(box(1)->text(), QStringLiteral("/stored/sof2mp.cfg"));
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()),
              QByteArray("/stored/sof2mp.cfg\r\n\r\n/third\r\n\r\n\r\n\r\n\r\n"));
+}
+
+void SetupWindowTest::continueAsksBeforeStoringNamesThatCannotBeFiles()
+{
+    const QString game = program->path(QStringLiteral("game"));
+    QVERIFY(QDir().mkpath(game));
+    const QString gone = QDir::toNativeSeparators(program->path(QStringLiteral("gone/sof2mp.cfg")));
+    showSetup();
+    QTest::keyClicks(box(1), QDir::toNativeSeparators(game + QStringLiteral("/sof2mp.cfg")));
+    QTest::keyClicks(box(2), gone);
+    QTest::keyClicks(box(3), QDir::toNativeSeparators(game));
+
+    // No, the default, goes back to mend the names: nothing stored.
+    click("Command8");
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text,
+             QStringLiteral("These files' folders do not exist:\n%1\n\nThese are folders, not files:\n%2\n\n"
+                            "Store the list anyway?")
+                 .arg(gone, QDir::toNativeSeparators(game)));
+    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNoDefaultNo);
+    QVERIFY(setup().isVisible());
+    QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray());
+    QVERIFY(fakes->launcher.started.isEmpty());
+
+    // Yes stores them as they are.
+    fakes->messages.answer(Answer::Yes);
+    click("Command8");
+    QCOMPARE(fakes->messages.shown.last().text, kRestartText);
+    QVERIFY(ProgramFixture::contentOf(program->settingsFile()).contains(QFile::encodeName(gone)));
 }
 
 void SetupWindowTest::announcedAsADialogWithItsTitle()

@@ -226,7 +226,8 @@ void WindowLayoutTest::windowsHaveTheirCaptionAndClientArea()
     QVERIFY(QTest::qWaitForWindowExposed(&setup));
     QCOMPARE(setup.objectName(), QStringLiteral("Newusr"));
     QCOMPARE(setup.windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(setup.size(), QSize(twips(4680), twips(6345)));
+    // The designed window, and below it the line on what Continue means.
+    QCOMPARE(setup.size(), QSize(twips(4680), twips(6345) + 42));
     QVERIFY(!setup.inherits("QDialog"));
 }
 

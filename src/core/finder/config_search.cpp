@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -162,12 +163,22 @@ SearchResult findConfigFiles(const SearchEnvironment& environment, const std::at
 
     std::vector<Hit> hits = walk.hits();
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.root < b.root; });
+    // The originals a VirtualStore copy stands in for, each with its copy;
+    // the copies come first, as their roots do.
+    std::map<fs::path, std::string> copyOf;
     std::set<fs::path> listed;
     for (const Hit& hit : hits) {
         if (!listed.insert(hit.real).second)
             continue;
+        const SearchRoot& root = places.roots[hit.root];
         try {
-            result.found.push_back({hit.path.string(), places.roots[hit.root].virtualStore});
+            FoundConfig found{hit.path.string(), root.virtualStore};
+            if (root.virtualStore)
+                copyOf.emplace((root.mirrors / hit.path.lexically_relative(root.folder)).lexically_normal(),
+                               found.path);
+            else if (const auto copy = copyOf.find(hit.path.lexically_normal()); copy != copyOf.end())
+                found.hiddenBy = copy->second;
+            result.found.push_back(std::move(found));
         } catch (const std::exception&) {
             // A name the system's narrow code page cannot spell could not be stored as a target either.
         }

@@ -13,6 +13,9 @@ struct FoundConfig {
     std::string path; // as reached from its root, in the file system's bytes
     // The VirtualStore copy: the one the game reads while it exists.
     bool virtualStore = false;
+    // The VirtualStore copy that Windows shows the game in this file's place,
+    // so the game never reads this one; empty when there is none.
+    std::string hiddenBy = {};
 };
 
 struct SearchResult {

@@ -61,7 +61,7 @@ public:
                 // Only the system drive is redirected: its folders mirror below the store.
                 const fs::path relative = folder.lexically_relative(driveRoot);
                 if (!relative.empty() && *relative.begin() != "..")
-                    places_.roots.push_back({store / relative, true});
+                    places_.roots.push_back({store / relative, true, folder});
             }
         for (const fs::path& folder : folders)
             places_.roots.push_back({folder, false});

@@ -14,6 +14,8 @@ struct SearchRoot {
     // A per-user VirtualStore copy of a protected folder: Windows redirected
     // an old game's writes there, and the game reads that copy from then on.
     bool virtualStore = false;
+    // For a VirtualStore copy, the protected folder it stands in for.
+    std::filesystem::path mirrors = {};
 };
 
 struct InstallPlaces {

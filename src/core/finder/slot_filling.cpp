@@ -29,10 +29,14 @@ SlotFilling fillEmptySlots(const core::TargetList::Texts& boxes, const std::vect
             ++filling.alreadyNamed;
             continue;
         }
+        if (!found[file].hiddenBy.empty()) {
+            filling.hidden.push_back(file);
+            continue;
+        }
         while (slot < boxes.size() && !boxes[slot].empty())
             ++slot;
         if (slot == boxes.size()) {
-            ++filling.leftOver;
+            filling.noRoom.push_back(file);
             continue;
         }
         filling.placed.push_back({slot++, file});

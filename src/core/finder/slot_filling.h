@@ -16,13 +16,15 @@ struct Placement {
 struct SlotFilling {
     std::vector<Placement> placed;  // first box first
     std::size_t alreadyNamed = 0;   // files found that a box named already
-    std::size_t leftOver = 0;       // new files for which no empty box was left
+    std::vector<std::size_t> noRoom; // new files for which no empty box was left
+    std::vector<std::size_t> hidden; // originals the game never reads (see FoundConfig::hiddenBy)
 };
 
 // Where the files found go: into the empty boxes, first box first, in the
 // order found, leaving out those a box already names (by the same path or
-// another path to the same file). A box counts as empty only when it holds
-// no text at all, as with the first box on Continue.
+// another path to the same file) and the originals a VirtualStore copy
+// hides. A box counts as empty only when it holds no text at all, as with
+// the first box on Continue. Files are numbered by their index in `found`.
 SlotFilling fillEmptySlots(const core::TargetList::Texts& boxes, const std::vector<FoundConfig>& found);
 
 } // namespace finder

@@ -106,6 +106,23 @@ QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& f
         + backups;
 }
 
+QString unusableTargetsQuestion(const core::TargetCheck& check)
+{
+    const auto listed = [](const std::vector<std::string>& paths) {
+        QStringList lines;
+        for (const std::string& path : paths)
+            lines << shown(path);
+        return lines.join(QLatin1Char('\n'));
+    };
+    QStringList paragraphs;
+    if (!check.missingFolder.empty())
+        paragraphs << words("These files' folders do not exist:\n%1").arg(listed(check.missingFolder));
+    if (!check.folders.empty())
+        paragraphs << words("These are folders, not files:\n%1").arg(listed(check.folders));
+    paragraphs << words("Store the list anyway?");
+    return paragraphs.join(QLatin1String("\n\n"));
+}
+
 QString listNotSavedMessage(const core::FileError& failure)
 {
     return words("Quillet could not save your list of configuration files in %1: %2.\n"

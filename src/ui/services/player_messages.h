@@ -3,6 +3,7 @@
 #include "core/composer/bind_composer.h"
 #include "core/files/file_error.h"
 #include "core/game/radio_calls.h"
+#include "core/settings/target_check.h"
 #include "core/settings/target_list.h"
 
 #include <QString>
@@ -38,6 +39,10 @@ QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErr
 // with where the copies replaced files are kept, `backupFolder`, when known.
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
                              const std::optional<std::string>& backupFolder);
+
+// The setup window's Continue found names that cannot be configuration
+// files as they stand: a question whether to store the list anyway.
+QString unusableTargetsQuestion(const core::TargetCheck& check);
 
 // The setup window's Continue could not save the list.
 QString listNotSavedMessage(const core::FileError& failure);

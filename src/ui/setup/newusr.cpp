@@ -3,6 +3,7 @@
 #include "ui/services/player_messages.h"
 #include "core/finder/slot_filling.h"
 #include "core/settings/settings_store.h"
+#include "core/settings/target_check.h"
 #include "ui/setup/config_finder.h"
 #include "ui/widgets/single_line_validator.h"
 #include "ui/services/services.h"
@@ -70,16 +71,18 @@ Newusr::Newusr(core::TargetList& targets)
         look::paintSilverRed(box);
         box->setValidator(new SingleLineValidator(box));
         connect(browseButtons[slot], &QPushButton::clicked, this, [this, box] { browseInto(box); });
-        // The note on a found file belongs to that path only.
-        connect(box, &QLineEdit::textChanged, box, [box] { box->setToolTip(QString()); });
+        // The whole path in the tool tip: the box shows its end, which tells
+        // the installs apart. A note on a found file belongs to that path only.
+        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) { box->setToolTip(text); });
     }
     connect(ui->Command8, &QPushButton::clicked, this, &Newusr::storeAndRestart);
     connect(ui->Command9, &QPushButton::clicked, this, &Newusr::hide);
 
-    ui->lblFound->setFont(look::windowFont(8));
-    QPalette onBlue = ui->lblFound->palette();
-    onBlue.setColor(QPalette::WindowText, Qt::white); // a sentence to read, not a caption beside a box
-    ui->lblFound->setPalette(onBlue);
+    // Sentences to read, not captions beside a box.
+    for (QLabel* line : {ui->lblFound, ui->lblContinue}) {
+        line->setFont(look::windowFont(8));
+        look::setTextColour(line, Qt::white);
+    }
     connect(ui->cmdFind, &QPushButton::clicked, this, &Newusr::find);
     connect(finder_, &ConfigFinder::finished, this, &Newusr::searchEnded);
 }
@@ -136,9 +139,14 @@ void Newusr::storeAndRestart()
         player::tell(this, tr("You must spesific at least 1 sof2mp.cfg file!"));
         return;
     }
+    // No stays in the window, to mend the names.
+    const core::TargetList::Texts texts = textsOf(boxes());
+    const core::TargetCheck check = core::checkTargets(texts);
+    if (!check.allUsable() && !player::ask(this, player::unusableTargetsQuestion(check), true))
+        return;
     hide();
 
-    if (const auto failure = core::storeTargets(core::TargetList::fromTexts(textsOf(boxes())))) {
+    if (const auto failure = core::storeTargets(core::TargetList::fromTexts(texts))) {
         showWindow();
         player::tell(this, player::listNotSavedMessage(*failure));
         return;
@@ -196,7 +204,6 @@ void Newusr::fillIn(const finder::SearchResult& result)
         QLineEdit* box = texts[placement.slot];
         const QString path = platform::fromNativePath(found.path);
         box->setText(path);
-        box->setCursorPosition(0); // where it is tells more than the file name all share
         box->setToolTip(found.virtualStore
                             ? path + QLatin1Char('\n')
                                   + tr("The copy the game uses: Windows keeps it in VirtualStore in place of the original.")
@@ -224,11 +231,21 @@ void Newusr::fillIn(const finder::SearchResult& result)
         outcome << tr("%1 filled in").arg(filling.placed.size());
     if (filling.alreadyNamed > 0)
         outcome << tr("%1 already listed").arg(filling.alreadyNamed);
-    if (filling.leftOver > 0)
-        outcome << tr("%1 left out, no empty box").arg(filling.leftOver);
+    const std::size_t leftOut = filling.noRoom.size() + filling.hidden.size();
+    if (leftOut > 0)
+        outcome << tr("%1 left out").arg(leftOut);
     QString text = tr("Found %1: %2.").arg(countOfFiles(result.found.size()), outcome.join(QLatin1String(", ")));
     if (!stoppedEarly.isEmpty())
         text += QLatin1Char(' ') + stoppedEarly;
+    // Each file left out by name, and why.
+    for (const std::size_t file : filling.hidden)
+        text += QLatin1Char('\n')
+                + tr("Left out, as the game never reads it: %1 (Windows shows the game its VirtualStore copy %2 "
+                     "in its place)")
+                      .arg(platform::fromNativePath(result.found[file].path),
+                           platform::fromNativePath(result.found[file].hiddenBy));
+    for (const std::size_t file : filling.noRoom)
+        text += QLatin1Char('\n') + tr("Left out, no empty box: %1").arg(platform::fromNativePath(result.found[file].path));
     report(text);
 }
 
