@@ -29,6 +29,7 @@ private slots:
     void findFillsTheBoxesInOrderWithoutStoring();
     void findLeavesNamedFilesAndFilledBoxesAlone();
     void findNamesTheFilesWithNoBoxLeft();
+    void findPressedFromTheKeyboardKeepsTheFocus();
     void findingNothingTellsWhereItLooked();
     void aStoppedSearchSaysSo();
     void aFirstShowingOffersTheFindsInTheWindow();
@@ -146,6 +147,19 @@ void SetupFinderTest::findNamesTheFilesWithNoBoxLeft()
     QCOMPARE(lines.value(0), QStringLiteral("Found 4 sof2mp.cfg files: 1 filled in, 3 left out."));
     QCOMPARE(lines.mid(2), (QStringList{QStringLiteral("Left out, no empty box: ") + found.at(2),
                                         QStringLiteral("Left out, no empty box: ") + found.at(3)}));
+}
+
+void SetupFinderTest::findPressedFromTheKeyboardKeepsTheFocus()
+{
+    installThreePrefixes();
+    showSetup(home->environment());
+    setup().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&setup()));
+    findButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(findButton(), Qt::Key_Space);
+    QTRY_VERIFY(findButton()->isEnabled());
+    // Shift+Tab then reaches Cancel and Continue, as before pressing Find.
+    QVERIFY(findButton()->hasFocus());
 }
 
 void SetupFinderTest::findingNothingTellsWhereItLooked()

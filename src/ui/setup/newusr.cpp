@@ -169,6 +169,8 @@ void Newusr::restart()
 void Newusr::find()
 {
     fillWhenFound_ = true;
+    // Disabling Find moves the focus on; a keyboard player gets it back after.
+    findHadFocus_ = ui->cmdFind->hasFocus();
     ui->cmdFind->setEnabled(false);
     setCursor(Qt::BusyCursor);
     ui->lblFound->setText(tr("Looking for sof2mp.cfg files..."));
@@ -183,6 +185,8 @@ void Newusr::searchEnded(const finder::SearchResult& result)
     }
     fillWhenFound_ = false;
     ui->cmdFind->setEnabled(true);
+    if (findHadFocus_)
+        ui->cmdFind->setFocus(Qt::OtherFocusReason);
     unsetCursor();
     fillIn(result);
 }

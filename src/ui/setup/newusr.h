@@ -66,5 +66,6 @@ private:
     std::unique_ptr<Ui::Newusr> ui;
     ConfigFinder* finder_;
     bool fillWhenFound_ = false; // "Find" waits for the running search
+    bool findHadFocus_ = false;
     bool offeredThisShowing_ = false;
 };
