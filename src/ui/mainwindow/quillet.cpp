@@ -170,8 +170,8 @@ void quillet::connectChoicesToTheNote()
                 if (on)
                     showNote();
             });
-    for (QLineEdit* box : {ui->Text1, ui->Text3})
-        connect(box, &QLineEdit::textChanged, this, [this] { showNote(); });
+    // The message has no say in the note: only the typed key does.
+    connect(ui->Text1, &QLineEdit::textChanged, this, [this] { showNote(); });
 }
 
 void quillet::showGroupOfKind()
@@ -314,9 +314,10 @@ void quillet::createBind()
     }
     const std::string line = composer_.compose(*selection);
     ui->Text2->setText(platform::fromGameText(line));
-    showNote();
+    const KeyNoteWords words = noteWordsNow();
+    showBindNote(*ui->CurrentBinding, QString(), words);
 
-    const AppendQuestion question = appendQuestion(*desktop::services().processes, noteWordsNow().warnings);
+    const AppendQuestion question = appendQuestion(*desktop::services().processes, words.warnings);
     if (player::ask(this, question.text, question.warns))
         appendToTargets(line);
 }
