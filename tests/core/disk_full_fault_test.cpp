@@ -8,6 +8,7 @@
 #include "core/files/backup_store.h"
 #include "core/files/synchronise.h"
 #include "core/composer/append_bind.h"
+#include "core/composer/undo_append.h"
 #include "core/files/atomic_file.h"
 #include "core/settings/settings_file.h"
 
@@ -157,5 +158,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SyncCase{"BackupDoesNotFit", 100, 256 * 1024, false},
                       SyncCase{"NewContentDoesNotFit", 256 * 1024, 100, true}),
     [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
+
+// Taking a bind back writes a backup and a replacement: with no room for
+// either, the file keeps the bind and is named.
+TEST(DiskFull, UndoLeavesTheFileWithItsBind)
+{
+    TempFolder folder;
+    const std::string path = folder.file("sof2mp.cfg");
+    writeBytes(path, std::string(4096, 'x') + "\r\n");
+    std::vector<core::AppendedBytes> written;
+    ASSERT_TRUE(core::appendBindLine(TargetList::fromTexts({path, "", "", "", "", "", ""}), "bind F5 Say go", &written)
+                    .empty());
+    const std::string appended = readBytes(path);
+    core::BackupStore backups(folder.path() / "backups");
+
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{1024}}) {
+        const ChildOutcome outcome = underFileSizeLimit(limit, [&] { return describe(core::undoAppend(written, backups)); });
+        expectReported(outcome, {path});
+        EXPECT_EQ(readBytes(path), appended) << "limit " << limit;
+    }
+}
 
 } // namespace

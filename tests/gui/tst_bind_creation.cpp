@@ -5,6 +5,7 @@
 #endif
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -32,6 +33,8 @@ private slots:
     void confirmedBindReachesEveryNamedTarget_data();
     void confirmedBindReachesEveryNamedTarget();
     void answeringNoWritesNothing();
+    void undoTakesBackEachBindNewestFirst();
+    void undoLeavesAFileChangedSinceAndNamesIt();
     void bindThatWouldDoSomethingElseIsRefused_data();
     void bindThatWouldDoSomethingElseIsRefused();
     void typingAKeyNameChoosesOther();
@@ -196,6 +199,66 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget()
         const QByteArray before = slot < 2 ? QByteArray("seta name x\r\n") : QByteArray();
         QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[slot])), before + line + "\r\n");
     }
+}
+
+void BindCreationTest::undoTakesBackEachBindNewestFirst()
+{
+    program->targets = sevenTargets();
+    auto* undo = main().findChild<QAction*>(QStringLiteral("UndoBind"));
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Last Bind"));
+    QByteArrayList before;
+    for (const std::string& path : paths)
+        before << ProgramFixture::contentOf(QString::fromStdString(path));
+
+    click("Typ_say");
+    click("Option7");
+    QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
+    fakes->messages.answer(Answer::Yes);
+    click("Command1");
+    QByteArrayList afterFirst;
+    for (const std::string& path : paths)
+        afterFirst << ProgramFixture::contentOf(QString::fromStdString(path));
+    click("Option8");
+    box("Text3")->setText(QStringLiteral("a&b"));
+    fakes->messages.answer(Answer::Yes);
+    click("Command1");
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo bind KP_End Say a&&b"));
+
+    undo->trigger();
+    for (std::size_t slot = 0; slot < paths.size(); ++slot)
+        QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[slot])), afterFirst.at(qsizetype(slot)));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo bind KP_Home Say hi"));
+    QCOMPARE(ProgramFixture::control<QLabel>(main(), "CurrentBinding")->text(),
+             QStringLiteral("Took back bind KP_End Say a&b."));
+
+    undo->trigger();
+    for (std::size_t slot = 0; slot < paths.size(); ++slot)
+        QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[slot])), before.at(qsizetype(slot)));
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(fakes->messages.shown.size(), 2); // the two questions, nothing more
+}
+
+void BindCreationTest::undoLeavesAFileChangedSinceAndNamesIt()
+{
+    program->targets = sevenTargets();
+    click("Typ_say");
+    click("Option7");
+    QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
+    fakes->messages.answer(Answer::Yes);
+    click("Command1");
+    // The game rewrites the second file.
+    const QString rewritten = QString::fromStdString(paths[1]);
+    program->writeFile(rewritten, "seta name y\r\nbind KP_Home Say hi\r\n");
+
+    main().findChild<QAction*>(QStringLiteral("UndoBind"))->trigger();
+    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[0])), QByteArray("seta name x\r\n"));
+    QCOMPARE(ProgramFixture::contentOf(rewritten), QByteArray("seta name y\r\nbind KP_Home Say hi\r\n"));
+    QCOMPARE(fakes->messages.shown.size(), 2);
+    QVERIFY2(fakes->messages.shown[1].text.contains(QDir::toNativeSeparators(rewritten))
+                 && fakes->messages.shown[1].text.contains(QStringLiteral("changed after the bind was added")),
+             qPrintable(fakes->messages.shown[1].text));
 }
 
 void BindCreationTest::answeringNoWritesNothing()

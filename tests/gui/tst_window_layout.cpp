@@ -308,11 +308,14 @@ void WindowLayoutTest::mainWindowMenus()
     QCOMPARE(bar.at(1)->objectName(), QStringLiteral("About"));
     QCOMPARE(bar.at(1)->text(), QStringLiteral("&About"));
     const QList<QAction*> file = bar.at(0)->menu()->actions();
-    QCOMPARE(file.size(), 2);
+    QCOMPARE(file.size(), 3);
     QCOMPARE(file.at(0)->objectName(), QStringLiteral("options"));
     QCOMPARE(file.at(0)->text(), QStringLiteral("&Options"));
-    QCOMPARE(file.at(1)->objectName(), QStringLiteral("Exit"));
-    QCOMPARE(file.at(1)->text(), QStringLiteral("E&xit"));
+    QCOMPARE(file.at(1)->objectName(), QStringLiteral("UndoBind"));
+    // No shortcut: Ctrl+Z stays with the boxes, where it undoes typing.
+    QVERIFY(file.at(1)->shortcut().isEmpty());
+    QCOMPARE(file.at(2)->objectName(), QStringLiteral("Exit"));
+    QCOMPARE(file.at(2)->text(), QStringLiteral("E&xit"));
 }
 
 void WindowLayoutTest::tabOrder_data()

@@ -1,8 +1,8 @@
 #include "core/composer/append_bind.h"
 
+#include "core/files/content_hash.h"
 #include "core/files/regular_file.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -11,24 +11,22 @@ namespace {
 
 constexpr std::string_view kWindowsLineEnd = "\r\n";
 constexpr std::string_view kUnixLineEnd = "\n";
-// How far back the file's last line end is looked for; a config line is
-// never near this long.
-constexpr std::uint64_t kTailRead = 4096;
 
 // The line end the file already uses, judged by its last one, so the file
 // keeps one style; a file with none yet gets the game's own CR LF.
-std::string_view lineEndOf(const std::string& tail)
+std::string_view lineEndOf(std::string_view content)
 {
-    const std::size_t last = tail.rfind('\n');
-    if (last == std::string::npos || (last > 0 && tail[last - 1] == '\r'))
+    const std::size_t last = content.rfind('\n');
+    if (last == std::string_view::npos || (last > 0 && content[last - 1] == '\r'))
         return kWindowsLineEnd;
-    // A lone LF at the very start of the read may be a CR LF cut in two.
-    return last == 0 ? kWindowsLineEnd : kUnixLineEnd;
+    return kUnixLineEnd;
 }
 
 // The bind goes on a line of its own: a file whose last line has no line end
 // gets one first, or the bind would be glued to the player's last setting.
-std::optional<FileError> appendLineTo(const std::string& path, const std::string& line)
+// The whole file is read: what it held is remembered, so the bind can be
+// taken back only from a file still as the append left it.
+std::optional<FileError> appendLineTo(const std::string& path, const std::string& line, AppendedBytes& written)
 {
     FileHandle file;
     if (auto refused = openForAppending(path, file))
@@ -37,13 +35,13 @@ std::optional<FileError> appendLineTo(const std::string& path, const std::string
     FileFacts facts;
     if (const int error = file.facts(facts))
         return fileError(path, error);
-    std::string tail(static_cast<std::size_t>(std::min(facts.size, kTailRead)), '\0');
-    if (const int error = file.readAt(facts.size - tail.size(), tail.data(), tail.size()))
+    std::string content(static_cast<std::size_t>(facts.size), '\0');
+    if (const int error = file.readAt(0, content.data(), content.size()))
         return fileError(path, error);
-    const std::string_view lineEnd = lineEndOf(tail);
+    const std::string_view lineEnd = lineEndOf(content);
 
     std::string bytes;
-    if (!tail.empty() && tail.back() != '\n')
+    if (!content.empty() && content.back() != '\n')
         bytes += lineEnd;
     bytes += line;
     bytes += lineEnd;
@@ -55,6 +53,7 @@ std::optional<FileError> appendLineTo(const std::string& path, const std::string
     }
     if (const int error = file.close())
         return fileError(path, error);
+    written = {path, facts.size, contentHash(content), std::move(bytes)};
     return std::nullopt;
 }
 
@@ -65,7 +64,7 @@ bool holdsLineBreak(const std::string& line)
 
 } // namespace
 
-FileErrors appendBindLine(const TargetList& targets, const std::string& line)
+FileErrors appendBindLine(const TargetList& targets, const std::string& line, std::vector<AppendedBytes>* written)
 {
     const TargetList::Texts slots = targets.texts();
     FileErrors failures;
@@ -79,8 +78,11 @@ FileErrors appendBindLine(const TargetList& targets, const std::string& line)
             failures.push_back({path, "the bind holds a line break"});
             continue;
         }
-        if (auto failure = appendLineTo(path, line))
+        AppendedBytes appended;
+        if (auto failure = appendLineTo(path, line, appended))
             failures.push_back(*failure);
+        else if (written)
+            written->push_back(std::move(appended));
     }
     return failures;
 }

@@ -3,9 +3,19 @@
 #include "core/files/file_error.h"
 #include "core/settings/target_list.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace core {
+
+// What one append wrote at the end of one target: enough to take it back.
+struct AppendedBytes {
+    std::string path;
+    std::uint64_t sizeBefore = 0;
+    std::uint64_t hashBefore = 0; // core::contentHash of the content before
+    std::string bytes;            // the line end added before the line, if any, the line and its line end
+};
 
 // Appends `line` and a line end to addrs, then to each non-empty filea ..
 // filef, one file open at a time. The line end is the one the target's last
@@ -13,7 +23,9 @@ namespace core {
 // whose last line has no line end gets one first. A target that cannot be written (no name, missing folder,
 // read-only, not a regular file) is skipped and listed; the rest are still
 // written. A line holding a line break is written nowhere.
-// Empty result: every target got the line.
-FileErrors appendBindLine(const TargetList& targets, const std::string& line);
+// Empty result: every target got the line. What each target got is added to
+// `written`, when given.
+FileErrors appendBindLine(const TargetList& targets, const std::string& line,
+                          std::vector<AppendedBytes>* written = nullptr);
 
 } // namespace core

@@ -1,5 +1,7 @@
 #include "core/files/backup_store.h"
 
+#include "core/files/content_hash.h"
+
 #include "core/files/atomic_file.h"
 #include "core/files/file_error.h"
 #include "core/files/file_copy.h"
@@ -20,18 +22,6 @@ namespace {
 constexpr std::size_t kNumberDigits = 10;
 // Keeps backup names well inside the limits of file systems.
 constexpr std::size_t kReadableNameLimit = 100;
-
-// FNV-1a: small, stable across runs and systems, plenty for telling a
-// player's few folders apart.
-std::uint64_t pathHash(const std::string& text)
-{
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 std::string fullPath(const std::string& path)
 {
@@ -81,7 +71,7 @@ std::string BackupStore::namePrefix(const std::string& path) const
     const std::string full = fullPath(path);
     std::string readable = fs::path(full).filename().string().substr(0, kReadableNameLimit);
     std::ostringstream prefix;
-    prefix << readable << '.' << std::hex << std::setw(16) << std::setfill('0') << pathHash(full) << '.';
+    prefix << readable << '.' << std::hex << std::setw(16) << std::setfill('0') << contentHash(full) << '.';
     return prefix.str();
 }
 

@@ -2,6 +2,9 @@
 
 #include "ui/services/player_messages.h"
 #include "core/composer/append_bind.h"
+#include "core/composer/undo_append.h"
+#include "core/files/backup_store.h"
+#include "core/settings/user_folders.h"
 #include "core/composer/chat_preview.h"
 #include "core/composer/vocabulary.h"
 #include "ui/mainwindow/append_question.h"
@@ -102,6 +105,7 @@ quillet::quillet(const core::TargetList& targets)
     connect(ui->options, &QAction::triggered, this, &quillet::optionsRequested);
     connect(ui->About, &QAction::triggered, this, &quillet::aboutRequested);
     connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
+    connect(ui->UndoBind, &QAction::triggered, this, &quillet::undoLastBind);
 
     ui->Typ_name->setFocus();
 }
@@ -344,7 +348,12 @@ void quillet::focusAreaToMend(core::BindGap gap)
 
 void quillet::appendToTargets(const std::string& line)
 {
-    const core::FileErrors failures = core::appendBindLine(targets_, line);
+    std::vector<core::AppendedBytes> written;
+    const core::FileErrors failures = core::appendBindLine(targets_, line, &written);
+    if (!written.empty()) {
+        appended_.push_back({line, std::move(written)});
+        offerUndo();
+    }
     // The first target is always written to; the others only when named.
     const core::TargetList::Texts paths = targets_.texts();
     const std::ptrdiff_t named
@@ -355,6 +364,36 @@ void quillet::appendToTargets(const std::string& line)
                           : tr("Added to %1 files.").arg(added));
     if (!failures.empty())
         player::tell(this, player::bindNotAddedMessage(targets_, failures));
+}
+
+void quillet::undoLastBind()
+{
+    if (appended_.empty())
+        return;
+    const std::optional<std::string> folder = core::backupFolder();
+    if (!folder) {
+        player::tell(this, player::bindNotTakenBackMessage(
+                               {{targets_.addrs, "no home folder is set for your account, so there is nowhere to "
+                                                 "keep the copy made first"}}));
+        return;
+    }
+    const Appended last = std::move(appended_.back());
+    appended_.pop_back();
+    offerUndo();
+    core::BackupStore backups(*folder);
+    const core::FileErrors failures = core::undoAppend(last.written, backups);
+    showNote(tr("Took back %1.").arg(platform::fromGameText(last.line)));
+    if (!failures.empty())
+        player::tell(this, player::bindNotTakenBackMessage(failures));
+}
+
+void quillet::offerUndo()
+{
+    // The item says what it would take back; Ctrl+Z stays with the boxes' typing.
+    ui->UndoBind->setEnabled(!appended_.empty());
+    ui->UndoBind->setText(appended_.empty() ? tr("&Undo Last Bind")
+                                            : tr("&Undo %1").arg(platform::fromGameText(appended_.back().line).replace(
+                                                  QLatin1Char('&'), QLatin1String("&&"))));
 }
 
 void quillet::exitAfterAsking()

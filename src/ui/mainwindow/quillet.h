@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/composer/append_bind.h"
 #include "core/composer/bind_composer.h"
 #include "core/composer/player_name.h"
 #include "core/settings/target_list.h"
@@ -75,6 +76,8 @@ private:
     void createBind();
     void focusAreaToMend(core::BindGap gap);
     void appendToTargets(const std::string& line);
+    void undoLastBind();
+    void offerUndo();
     void connectChoicesToTheNote();
     void exitAfterAsking();
     void leaveOnce();
@@ -86,6 +89,12 @@ private:
     std::vector<QRadioButton*> soundOptions_;
     core::BindComposer composer_;
     core::PlayerNameReader playerNames_;
+    // This run's appends, newest last, each with what every target got.
+    struct Appended {
+        std::string line;
+        std::vector<core::AppendedBytes> written;
+    };
+    std::vector<Appended> appended_;
     RadioCallsReader* radioCalls_ = nullptr; // made when VSay_Team is first chosen
     bool left_ = false;
 };

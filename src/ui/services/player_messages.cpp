@@ -82,6 +82,12 @@ QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErr
     return text;
 }
 
+QString bindNotTakenBackMessage(const core::FileErrors& failures)
+{
+    return words("Quillet could not take the bind back from these files, which keep it as they are:\n%1")
+        .arg(failureList(failures));
+}
+
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
                              const std::optional<std::string>& backupFolder)
 {

@@ -35,6 +35,9 @@ QString bindGapMessage(core::BindGap gap);
 // A bind that did not reach every configuration file named in `targets`.
 QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErrors& failures);
 
+// Undo could not take the bind back from these files, which keep it.
+QString bindNotTakenBackMessage(const core::FileErrors& failures);
+
 // Leaving: the first file `first` could not be copied over the others. Ends
 // with where the copies replaced files are kept, `backupFolder`, when known.
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
