@@ -15,6 +15,7 @@
 #include <string>
 
 #include <fstream>
+#include <map>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -151,6 +152,34 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"a hexadecimal name", "bind 0x7e Say hi", "bind ~ x", "0x7e", true, "x", false},
         NoteCase{"a NUL in the first target", "bind KP_5 Say hi", std::string("bind KP_5 a\n\0bind KP_5 b", 24), "KP_5",
                  true, "a", true}));
+
+// The whole picture at once, read as the one-key question reads it.
+TEST(BindingsIn, ListsEveryKeyLeftBoundWithItsCommand)
+{
+    const std::string config = kGameConfig + "bind 0x61 \"+moveleft\"\r\n"
+                                             "bind F5 Say go // a comment\r\n"
+                                             "bind kp_home \"say ^1hi; say_team go\"\r\n"
+                                             "bind NUMPAD7 x\r\n"
+                                             "bind F6 y; unbind f6\r\n"
+                                             "bind MOUSE4 vsay_team affirmative\r\n"
+                                             "bind F7\r\n";
+    const std::map<int, std::string> expected{
+        {9, "+scores"}, {'a', "+moveleft"}, {149, "Say go"}, {161, "say ^1hi; say_team go"}, {182, "vsay_team affirmative"}};
+    EXPECT_EQ(core::bindingsIn(config), expected);
+    for (const auto& [key, command] : expected)
+        EXPECT_EQ(core::bindingIn(config, core::console::nameOfKey(key)), command) << key;
+    EXPECT_TRUE(core::bindingsIn("bind a x\r\nunbindall\r\n").empty());
+}
+
+TEST(KeyNames, NameOfKeyReadsBackAsTheSameKey)
+{
+    for (int key = 0; key < 256; ++key)
+        EXPECT_EQ(core::console::keyNamed(core::console::nameOfKey(key)), key) << key;
+    EXPECT_EQ(core::console::nameOfKey(149), "F5");
+    EXPECT_EQ(core::console::nameOfKey('a'), "a");
+    EXPECT_EQ(core::console::nameOfKey(' '), "SPACE");
+    EXPECT_EQ(core::console::nameOfKey(0xfe), "0xfe");
+}
 
 TEST(KeyNames, HoldEveryFixedKeyOfTheComposerAndNoNameTwice)
 {

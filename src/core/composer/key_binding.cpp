@@ -25,30 +25,42 @@ std::string keyWordOf(std::string_view bindLine)
 
 } // namespace
 
-std::optional<std::string> bindingIn(std::string_view config, std::string_view key)
+std::map<console::Key, std::string> bindingsIn(std::string_view config)
 {
-    std::optional<std::string> binding;
-    const std::optional<console::Key> wanted = console::keyNamed(key);
-    if (!wanted)
-        return binding;
+    std::map<console::Key, std::string> bindings;
     console::forEachCommand(config, [&](const Words& words) {
         const std::string_view verb = words.front();
         if (sameName(verb, "unbindall")) {
-            binding.reset();
+            bindings.clear();
             return;
         }
         const bool unbinds = sameName(verb, "unbind") && words.size() == 2;
         const bool binds = sameName(verb, "bind") && words.size() >= 3;
-        if (!(unbinds || binds) || console::keyNamed(words[1]) != wanted)
+        if (!(unbinds || binds))
             return;
-        if (unbinds)
-            binding.reset();
+        // A bind to a name the game does not know is refused and changes nothing.
+        const std::optional<console::Key> key = console::keyNamed(words[1]);
+        if (!key)
+            return;
+        std::string command = binds ? console::joinWords(words.begin() + 2, words.end()) : std::string();
+        if (command.empty())
+            bindings.erase(*key);
         else
-            binding = console::joinWords(words.begin() + 2, words.end());
-        if (binding && binding->empty())
-            binding.reset();
+            bindings[*key] = std::move(command);
     });
-    return binding;
+    return bindings;
+}
+
+std::optional<std::string> bindingIn(std::string_view config, std::string_view key)
+{
+    const std::optional<console::Key> wanted = console::keyNamed(key);
+    if (!wanted)
+        return std::nullopt;
+    std::map<console::Key, std::string> bindings = bindingsIn(config);
+    const auto found = bindings.find(*wanted);
+    if (found == bindings.end())
+        return std::nullopt;
+    return std::move(found->second);
 }
 
 KeyNote keyNoteFor(std::string_view bindLine, std::string_view firstTargetText)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/console/key_names.h"
+
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +20,10 @@ namespace core {
 //   unbindall          unbinds every key
 // A bind to an unknown key name is refused by the game and changes nothing.
 std::optional<std::string> bindingIn(std::string_view config, std::string_view key);
+
+// Every key `config` leaves bound, by key number, with its command: the same
+// reading as bindingIn, for all keys at once.
+std::map<console::Key, std::string> bindingsIn(std::string_view config);
 
 // What the note under the bind preview tells about a bind line before it is
 // appended to the first target.

@@ -153,6 +153,18 @@ std::optional<Key> keyNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::string nameOfKey(Key key)
+{
+    for (const KeyName& row : kKeyNames)
+        if (row.key == key)
+            return std::string(row.name);
+    // Blanks and the quote would not read back as one key word.
+    if (key > ' ' && key < 0x7F && key != '"')
+        return std::string(1, static_cast<char>(key));
+    constexpr char kDigits[] = "0123456789abcdef";
+    return std::string("0x") + kDigits[(key >> 4) & 0xF] + kDigits[key & 0xF];
+}
+
 std::string keyNameAsSent(std::string_view name)
 {
     std::string sent(name);

@@ -28,6 +28,10 @@ extern const std::array<KeyName, 112> kKeyNames;
 //  - any other name is looked up in the table without regard to case.
 std::optional<Key> keyNamed(std::string_view name);
 
+// The name the game's table gives `key`; a character key is its character,
+// and any other key "0xNN" (two lower-case hexadecimal digits).
+std::string nameOfKey(Key key);
+
 // The name a bind needs for the key a player typed as `name`: the game sends
 // letters in lower case, so a single upper-case letter, a key that is never
 // pressed, becomes its lower-case letter. Any other name stays as it is.
