@@ -4,6 +4,7 @@
 #include "app/target_loading.h"
 #include "ui/info/frmabout.h"
 #include "ui/info/frmhlp.h"
+#include "ui/keys/frmkeys.h"
 #include "ui/look/application_icon.h"
 #include "ui/mainwindow/quillet.h"
 #include "ui/setup/newusr.h"
@@ -32,6 +33,7 @@ Program::~Program()
     setup_.reset();
     help_.reset();
     about_.reset();
+    keys_.reset();
 }
 
 quillet& Program::mainWindow()
@@ -46,6 +48,11 @@ quillet& Program::mainWindow()
     QObject::connect(window, &quillet::aboutRequested, window, [this] { aboutWindow().showWindow(); });
     QObject::connect(window, &quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });
     QObject::connect(window, &quillet::leaving, window, [this, window] { synchroniseTargets(targets, window); });
+    QObject::connect(window, &quillet::keysRequested, window, [this] { keysWindow().showWindow(); });
+    QObject::connect(window, &quillet::targetsWritten, window, [this] {
+        if (keys_)
+            keys_->readBindings();
+    });
     startupLoad.start();
     return *window;
 }
@@ -71,6 +78,22 @@ frmhlp& Program::helpWindow()
     if (!help_)
         help_ = std::make_unique<frmhlp>();
     return *help_;
+}
+
+frmKeys& Program::keysWindow()
+{
+    if (keys_)
+        return *keys_;
+    keys_ = std::make_unique<frmKeys>(targets);
+    QObject::connect(keys_.get(), &frmKeys::keyChosen, keys_.get(), [this](const QString& gameName) {
+        quillet& window = mainWindow();
+        window.chooseKey(gameName);
+        window.raise();
+        window.activateWindow();
+    });
+    QObject::connect(keys_.get(), &frmKeys::unbindRequested, keys_.get(),
+                     [this](const QString& gameName) { mainWindow().unbindKey(gameName); });
+    return *keys_;
 }
 
 frmAbout& Program::aboutWindow()

@@ -11,6 +11,7 @@ class quillet;
 class Newusr;
 class frmhlp;
 class frmAbout;
+class frmKeys;
 
 namespace app {
 
@@ -39,6 +40,7 @@ public:
     Newusr& setupWindow();
     frmhlp& helpWindow();
     frmAbout& aboutWindow();
+    frmKeys& keysWindow();
 
     // The start-up load, while it waits for its second to pass. Stopping it
     // holds the load back, so the list stays as it was set.
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<Newusr> setup_;
     std::unique_ptr<frmhlp> help_;
     std::unique_ptr<frmAbout> about_;
+    std::unique_ptr<frmKeys> keys_;
 };
 
 } // namespace app

@@ -308,14 +308,17 @@ void WindowLayoutTest::mainWindowMenus()
     QCOMPARE(bar.at(1)->objectName(), QStringLiteral("About"));
     QCOMPARE(bar.at(1)->text(), QStringLiteral("&About"));
     const QList<QAction*> file = bar.at(0)->menu()->actions();
-    QCOMPARE(file.size(), 3);
-    QCOMPARE(file.at(0)->objectName(), QStringLiteral("options"));
-    QCOMPARE(file.at(0)->text(), QStringLiteral("&Options"));
-    QCOMPARE(file.at(1)->objectName(), QStringLiteral("UndoBind"));
+    QCOMPARE(file.size(), 4);
+    QCOMPARE(file.at(0)->objectName(), QStringLiteral("Keys"));
+    QCOMPARE(file.at(0)->text(), QStringLiteral("&Keys\u2026"));
+    QCOMPARE(file.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    QCOMPARE(file.at(1)->objectName(), QStringLiteral("options"));
+    QCOMPARE(file.at(1)->text(), QStringLiteral("&Options"));
+    QCOMPARE(file.at(2)->objectName(), QStringLiteral("UndoBind"));
     // No shortcut: Ctrl+Z stays with the boxes, where it undoes typing.
-    QVERIFY(file.at(1)->shortcut().isEmpty());
-    QCOMPARE(file.at(2)->objectName(), QStringLiteral("Exit"));
-    QCOMPARE(file.at(2)->text(), QStringLiteral("E&xit"));
+    QVERIFY(file.at(2)->shortcut().isEmpty());
+    QCOMPARE(file.at(3)->objectName(), QStringLiteral("Exit"));
+    QCOMPARE(file.at(3)->text(), QStringLiteral("E&xit"));
 }
 
 void WindowLayoutTest::tabOrder_data()
@@ -331,7 +334,7 @@ void WindowLayoutTest::tabOrder_data()
                           << QStringList{"Typ_name", "Typ_say", "Typ_sayteam", "Typ_vsayteam",
                                          "Option7", "Option10", "Option14", "Option6", "Option11", "Option15",
                                          "Option8", "Option12", "Option16", "Option9", "Option13", "Option27",
-                                         "Option28", "Option29", "Option17", "Text1",
+                                         "Option28", "Option29", "Option17", "Text1", "cmdKeys",
                                          "Option5", "Option21", "Option25", "Option18", "Option22", "Option26",
                                          "Option19", "Option23", "Option20", "Option24", "RadioPreviewTeam",
                                          "Text3", "GamePreviewTeam",

@@ -7,6 +7,7 @@
 #include "core/settings/user_folders.h"
 #include "core/composer/chat_preview.h"
 #include "core/composer/vocabulary.h"
+#include "core/console/key_names.h"
 #include "ui/mainwindow/append_question.h"
 #include "ui/mainwindow/chat_token_pages.h"
 #include "ui/mainwindow/colour_palette.h"
@@ -106,6 +107,8 @@ quillet::quillet(const core::TargetList& targets)
     connect(ui->About, &QAction::triggered, this, &quillet::aboutRequested);
     connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
     connect(ui->UndoBind, &QAction::triggered, this, &quillet::undoLastBind);
+    connect(ui->Keys, &QAction::triggered, this, &quillet::keysRequested);
+    connect(ui->cmdKeys, &QPushButton::clicked, this, &quillet::keysRequested);
 
     ui->Typ_name->setFocus();
 }
@@ -321,9 +324,40 @@ void quillet::createBind()
     const KeyNoteWords words = noteWordsNow();
     showBindNote(*ui->CurrentBinding, QString(), words);
 
-    const AppendQuestion question = appendQuestion(*desktop::services().processes, words.warnings);
+    askAndAppend(line, words.warnings);
+}
+
+void quillet::askAndAppend(const std::string& line, const QStringList& warnings)
+{
+    const AppendQuestion question = appendQuestion(*desktop::services().processes, warnings);
     if (player::ask(this, question.text, question.warns))
         appendToTargets(line);
+}
+
+void quillet::chooseKey(const QString& gameName)
+{
+    const std::optional<core::console::Key> wanted = core::console::keyNamed(platform::toGameText(gameName).value_or(""));
+    for (std::size_t row = 0; row < core::kKeyTable.size(); ++row) {
+        const core::KeyOption& option = core::kKeyTable[row];
+        if (!option.typedByPlayer && wanted && core::console::keyNamed(option.token) == wanted) {
+            keyOptions_[row]->setChecked(true);
+            keyOptions_[row]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    ui->Option17->setChecked(true);
+    ui->Text1->setText(gameName);
+    ui->Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void quillet::unbindKey(const QString& gameName)
+{
+    const std::optional<std::string> key = platform::toGameText(gameName);
+    if (!key)
+        return;
+    const std::string line = "unbind " + *key;
+    ui->Text2->setText(platform::fromGameText(line));
+    askAndAppend(line, {});
 }
 
 void quillet::focusAreaToMend(core::BindGap gap)
@@ -353,6 +387,7 @@ void quillet::appendToTargets(const std::string& line)
     if (!written.empty()) {
         appended_.push_back({line, std::move(written)});
         offerUndo();
+        emit targetsWritten();
     }
     // The first target is always written to; the others only when named.
     const core::TargetList::Texts paths = targets_.texts();
@@ -382,6 +417,7 @@ void quillet::undoLastBind()
     offerUndo();
     core::BackupStore backups(*folder);
     const core::FileErrors failures = core::undoAppend(last.written, backups);
+    emit targetsWritten();
     showNote(tr("Took back %1.").arg(platform::fromGameText(last.line)));
     if (!failures.empty())
         player::tell(this, player::bindNotTakenBackMessage(failures));

@@ -34,6 +34,13 @@ public:
     explicit quillet(const core::TargetList& targets);
     ~quillet() override;
 
+    // Chooses the key the game binds as `gameName` for the next bind: its
+    // option when it has one, else Other with the name in the box.
+    void chooseKey(const QString& gameName);
+    // Appends "unbind KEY" as Create Bind appends a bind: asked first, and
+    // undone by Undo.
+    void unbindKey(const QString& gameName);
+
     // The help icon clicked last (1 to 5); 0 before the first click.
     qint16 picnum = 0;
 
@@ -42,6 +49,10 @@ signals:
     void optionsRequested();
     // The About menu.
     void aboutRequested();
+    // File > Keys, or the Keys button.
+    void keysRequested();
+    // A bind was appended to the targets or taken back.
+    void targetsWritten();
     // A help icon was clicked; `topic` is its number, as now in picnum.
     void helpRequested(int topic);
     // The player is leaving (File > Exit answered Yes, or the window closes):
@@ -76,6 +87,7 @@ private:
     void createBind();
     void focusAreaToMend(core::BindGap gap);
     void appendToTargets(const std::string& line);
+    void askAndAppend(const std::string& line, const QStringList& warnings);
     void undoLastBind();
     void offerUndo();
     void connectChoicesToTheNote();

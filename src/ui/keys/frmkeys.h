@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/settings/target_list.h"
+#include "ui/widgets/secondary_window.h"
+
+#include <QFileSystemWatcher>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class KeyButton;
+
+namespace Ui {
+class frmKeys;
+}
+
+// The Keys window: a keyboard and the mouse drawn with what each key does in
+// the first target, read as the game reads it. Bound keys are lit; bound
+// names the picture does not draw are listed under it. Pointing at a key or
+// giving it the focus shows its bind; clicking it (or Space or Enter) chooses
+// it for the next bind; Unbind asks for its bind to be taken off. The picture
+// follows the file: when it is read again, and when it changes on disk.
+class frmKeys final : public SecondaryWindow<QWidget> {
+    Q_OBJECT
+
+public:
+    explicit frmKeys(const core::TargetList& targets);
+    ~frmKeys() override;
+
+    // Builds the window on first use, reads the first target, and brings it
+    // to the front.
+    void showWindow();
+
+    // Reads the first target again (after a bind was added or taken back,
+    // or the list of targets changed).
+    void readBindings();
+
+    // The key for the game name `name`, for tests and screen readers.
+    KeyButton* key(const std::string& name) const;
+
+signals:
+    // A key was chosen; `gameName` is the name a bind takes for it.
+    void keyChosen(const QString& gameName);
+    // Unbind was pressed on a bound key.
+    void unbindRequested(const QString& gameName);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildKeyboard();
+    void showBindingOf(KeyButton* key);
+    void moveFocus(KeyButton* from, int key);
+    void watchFirstTarget();
+
+    const core::TargetList& targets_;
+    std::unique_ptr<Ui::frmKeys> ui;
+    std::vector<KeyButton*> keys_;
+    std::map<const KeyButton*, std::string> commands_; // the bound keys' commands, the game's bytes
+    KeyButton* current_ = nullptr;
+    std::string playerName_;
+    QFileSystemWatcher watcher_;
+};

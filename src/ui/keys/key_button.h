@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include <string>
+
+// One key of the drawn keyboard: a button captioned as the key is, lit while
+// the key is bound, framed in blue when it is one of the main window's key
+// options. Screen readers hear its caption, and what the key does as its
+// description. The arrow keys are left to the keyboard it sits in.
+class KeyButton final : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    KeyButton(const QString& label, std::string gameName, bool listedOption, QWidget* parent);
+
+    const std::string& gameName() const { return gameName_; }
+    bool bound() const { return bound_; }
+
+    // What the key does now: empty when it is free.
+    void showCommand(const QString& command);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::string gameName_;
+    bool listedOption_;
+    bool bound_ = false;
+};
