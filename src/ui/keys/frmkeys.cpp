@@ -62,6 +62,8 @@ frmKeys::frmKeys(const core::TargetList& targets) : targets_(targets), ui(std::m
     for (QLabel* line : {ui->lblBinding, ui->lblOthers})
         look::setTextColour(line, Qt::white);
     ui->KeyPreview->hide();
+    // Small enough for "Backspace" and "PgDn" on their keys.
+    ui->keyboard->setFont(look::windowFont(7.5));
     buildKeyboard();
 
     connect(ui->cmdUnbind, &QPushButton::clicked, this, [this] {
