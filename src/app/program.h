@@ -15,7 +15,7 @@ class frmKeys;
 
 namespace app {
 
-// The running program: the process's target list and its four windows, each
+// The running program: the process's target list and its five windows, each
 // made on first use and kept until the program goes. Made once, after the
 // QApplication; its end is the program's teardown, so the windows go before
 // QApplication does.
