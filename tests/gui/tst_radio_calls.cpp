@@ -1,6 +1,7 @@
 // The player's own radio calls in the main window: read from a made-up
 // game's archive when VSay_Team is first chosen, shown on the sound options
 // and in the radio preview, and warned of when the game has no such call.
+#include "made_up_game.h"
 #include "window_test.h"
 
 #include "ui/mainwindow/game_chat_preview.h"
@@ -9,31 +10,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <zip.h>
-
 #include <memory>
 
 using Answer = desktop::MessageBoxes::Answer;
 
 namespace {
-
-// A male voice that knows "affirmative", twice over, and not "waitting_orders".
-const QByteArray kMaleVoice = "male\n"
-                              "// the game's own calls\n"
-                              "affirmative { \"sound/radio/male/affirm.mp3\" \"Affirmative!\"\n"
-                              "              \"sound/radio/male/roger.mp3\" \"Roger that!\" }\n"
-                              "negative { \"sound/radio/male/neg.mp3\" \"Negative!\" }\n";
-
-void writeArchive(const QString& path, const char* entry, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    QVERIFY(archive);
-    zip_source_t* source = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
-    QVERIFY(zip_file_add(archive, entry, source, ZIP_FL_ENC_RAW) >= 0);
-    QCOMPARE(zip_close(archive), 0);
-}
 
 QString joined(const std::vector<GameChatPreview::Piece>& pieces)
 {

@@ -10,6 +10,7 @@
 #include "platform/ui/text_encoding.h"
 #include "ui/keys/key_button.h"
 #include "ui/keys/keyboard_layout.h"
+#include "ui/mainwindow/radio_calls_reader.h"
 #include "ui/look/window_look.h"
 #include "ui_frmkeys.h"
 
@@ -36,6 +37,17 @@ std::set<core::console::Key> listedOptionKeys()
             if (const std::optional<core::console::Key> key = core::console::keyNamed(option.token))
                 keys.insert(*key);
     return keys;
+}
+
+// The radio call a bind's command makes, when it is one vsay_team.
+std::optional<std::string> radioCallOf(const std::string& command)
+{
+    core::console::Words words;
+    core::console::splitWords(command, words);
+    if (words.size() != 2 || command.find(';') != std::string::npos
+        || !core::console::sameName(words.front(), "vsay_team"))
+        return std::nullopt;
+    return std::string(words.back());
 }
 
 // The chat a bind's command says, when it is one say or say_team.
@@ -149,6 +161,7 @@ void frmKeys::watchFirstTarget()
 
 void frmKeys::showBindingOf(KeyButton* key)
 {
+    shown_ = key;
     ui->cmdUnbind->setEnabled(key == current_ && current_ && current_->bound());
     ui->KeyPreview->hide();
     if (!key) {
@@ -163,7 +176,25 @@ void frmKeys::showBindingOf(KeyButton* key)
     if (const auto chat = chatOf(command->second)) {
         ui->KeyPreview->showMessage(chat->first, playerName_, platform::fromGameText(chat->second));
         ui->KeyPreview->show();
+    } else if (const auto call = radioCallOf(command->second)) {
+        showRadioCall(*call);
     }
+}
+
+void frmKeys::showRadioCall(const std::string& call)
+{
+    // Read on first need, on a thread of its own; shown when the read ends.
+    if (!radioCalls_) {
+        radioCalls_ = new RadioCallsReader(this);
+        connect(radioCalls_, &RadioCallsReader::read, this, [this] { showBindingOf(shown_); });
+    }
+    radioCalls_->readFor(targets_.addrs);
+    const std::optional<core::RadioCallsRead>& read = radioCalls_->calls();
+    if (!read || read->problem)
+        return;
+    const std::vector<std::string>* texts = read->calls.textsOf(call);
+    ui->KeyPreview->showRadioCall(playerName_, texts ? *texts : std::vector<std::string>());
+    ui->KeyPreview->show();
 }
 
 bool frmKeys::eventFilter(QObject* watched, QEvent* event)

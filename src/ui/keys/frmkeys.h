@@ -12,6 +12,7 @@
 #include <vector>
 
 class KeyButton;
+class RadioCallsReader;
 
 namespace Ui {
 class frmKeys;
@@ -20,7 +21,9 @@ class frmKeys;
 // The Keys window: a keyboard and the mouse drawn with what each key does in
 // the first target, read as the game reads it. Bound keys are lit; bound
 // names the picture does not draw are listed under it. Pointing at a key or
-// giving it the focus shows its bind; clicking it (or Space or Enter) chooses
+// giving it the focus shows its bind: a chat bind as the chat line, a radio
+// call as the line the team sees (read from the game's files when first
+// needed); clicking it (or Space or Enter) chooses
 // it for the next bind; Unbind asks for its bind to be taken off. The picture
 // follows the file: when it is read again, and when it changes on disk.
 class frmKeys final : public SecondaryWindow<QWidget> {
@@ -54,6 +57,7 @@ protected:
 private:
     void buildKeyboard();
     void showBindingOf(KeyButton* key);
+    void showRadioCall(const std::string& call);
     void moveFocus(KeyButton* from, int key);
     void watchFirstTarget();
 
@@ -63,5 +67,7 @@ private:
     std::map<const KeyButton*, std::string> commands_; // the bound keys' commands, the game's bytes
     KeyButton* current_ = nullptr;
     std::string playerName_;
+    KeyButton* shown_ = nullptr;              // the key whose bind is shown
+    RadioCallsReader* radioCalls_ = nullptr;  // made when a radio bind is first shown
     QFileSystemWatcher watcher_;
 };
