@@ -43,7 +43,12 @@ quillet& Program::mainWindow()
     main_ = std::make_unique<quillet>(targets);
     quillet* window = main_.get();
     window->setWindowIcon(icon_);
-    QObject::connect(&startupLoad, &QTimer::timeout, window, [this] { loadTargetList(*this); });
+    QObject::connect(&startupLoad, &QTimer::timeout, window, [this] {
+        loadTargetList(*this);
+        // A Keys window opened in the first second shows the list's first file now.
+        if (keys_)
+            keys_->readBindings();
+    });
     QObject::connect(window, &quillet::optionsRequested, window, [this] { setupWindow().showWindow(); });
     QObject::connect(window, &quillet::aboutRequested, window, [this] { aboutWindow().showWindow(); });
     QObject::connect(window, &quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });

@@ -113,4 +113,24 @@ TEST_F(UndoAppend, ATargetThatCannotBeReplacedIsNamedAndLeft)
     EXPECT_EQ(read(path("a.cfg")), "seta a 1\r\n");
 }
 
+#ifndef _WIN32
+// A target replaced since by a link to another file is left as it is.
+TEST_F(UndoAppend, ATargetReplacedByALinkIsLeft)
+{
+    write(path("sof2mp.cfg"), "seta a 1\r\n");
+    const std::vector<core::AppendedBytes> written = append({"sof2mp.cfg"});
+    write(path("other.cfg"), "seta o 1\r\n");
+    std::filesystem::remove(path("sof2mp.cfg"));
+    std::filesystem::create_symlink(path("other.cfg"), path("sof2mp.cfg"));
+
+    core::BackupStore store = backups();
+    const core::FileErrors failures = core::undoAppend(written, store);
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures.front().path, path("sof2mp.cfg"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("sof2mp.cfg")));
+    EXPECT_EQ(read(path("other.cfg")), "seta o 1\r\n");
+}
+#endif
+
 } // namespace
