@@ -35,6 +35,7 @@ private slots:
     void colourLabelAppendsItsCode();
     void colourCodesAddUpWhateverTheKind_data();
     void colourCodesAddUpWhateverTheKind();
+    void typingGoesOnInTheMessageAfterAClick();
     void longMessagesAreCutAtTheBoxLimit_data();
     void longMessagesAreCutAtTheBoxLimit();
     void tokenButtonAppendsItsToken_data();
@@ -140,6 +141,22 @@ void QuilletDecorationsTest::colourCodesAddUpWhateverTheKind()
     click(QStringLiteral("Label13"));
     click(QStringLiteral("Label13"));
     QCOMPARE(message()->text(), QStringLiteral("hi ^1 ^4 ^4"));
+}
+
+// A colour or token clicked with the mouse leaves the focus in the message:
+// what the player types next goes on there, and a blank presses nothing.
+void QuilletDecorationsTest::typingGoesOnInTheMessageAfterAClick()
+{
+    program->mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program->mainWindow()));
+    selectKind(QStringLiteral("Typ_say"));
+    message()->setFocus();
+    QTest::keyClicks(message(), QStringLiteral("a"));
+    click(QStringLiteral("Label2"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b c"));
+    click(QStringLiteral("Command2_2"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" d"));
+    QCOMPARE(message()->text(), QStringLiteral("a ^1b c #h  d"));
 }
 
 void QuilletDecorationsTest::longMessagesAreCutAtTheBoxLimit_data()

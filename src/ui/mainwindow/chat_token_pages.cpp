@@ -50,7 +50,8 @@ ChatTokenPages::ChatTokenPages(QObject* parent, const QList<QAbstractButton*>& f
 void ChatTokenPages::stopTabWhereTokensAct()
 {
     // A radio bind takes no message: Tab goes from its sounds to Create Bind.
-    const Qt::FocusPolicy policy = messageKindSelected() ? Qt::StrongFocus : Qt::NoFocus;
+    // A click leaves the focus in the message, where the player goes on typing.
+    const Qt::FocusPolicy policy = messageKindSelected() ? Qt::TabFocus : Qt::NoFocus;
     for (QAbstractButton* button : firstPage_ + secondPage_)
         button->setFocusPolicy(policy);
     pageButton_->setFocusPolicy(policy);

@@ -16,7 +16,8 @@ ClickableLabel::ClickableLabel(QWidget* parent) : QAbstractButton(parent)
     // whatever lies behind it.
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it; a click leaves the focus where the player is typing.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent* event)
