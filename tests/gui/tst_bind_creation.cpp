@@ -256,7 +256,8 @@ void BindCreationTest::undoLeavesAFileChangedSinceAndNamesIt()
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[0])), QByteArray("seta name x\r\n"));
     QCOMPARE(ProgramFixture::contentOf(rewritten), QByteArray("seta name y\r\nbind KP_Home Say hi\r\n"));
     QCOMPARE(fakes->messages.shown.size(), 2);
-    QVERIFY2(fakes->messages.shown[1].text.contains(QDir::toNativeSeparators(rewritten))
+    // Named as the list names it.
+    QVERIFY2(fakes->messages.shown[1].text.contains(rewritten)
                  && fakes->messages.shown[1].text.contains(QStringLiteral("changed after the bind was added")),
              qPrintable(fakes->messages.shown[1].text));
 }
