@@ -17,8 +17,7 @@ core::FileErrors copyFirstOverOthers(const core::TargetList& targets)
         return {};
     const std::optional<std::string> folder = core::backupFolder();
     if (!folder)
-        return {core::FileError{targets.addrs,
-                                "no home folder is set for your account, so there is nowhere to keep backups"}};
+        return {core::FileError{targets.addrs, core::kNoBackupFolderReason}};
     core::BackupStore backups(*folder);
     return core::synchroniseTargets(targets, backups);
 }

@@ -23,6 +23,10 @@ using FileErrors = std::vector<FileError>;
 // The reason given for a file the player made read-only, wherever it is refused.
 inline constexpr char kReadOnlyReason[] = "the file is read-only";
 
+// The reason a file is not replaced when no backup of it can be kept.
+inline constexpr char kNoBackupFolderReason[]
+    = "no home folder is set for your account, so there is nowhere to keep backups";
+
 // Why a file operation failed, in words a player can act on: the common
 // errno values in plain words, any other in the system's own.
 std::string systemReason(int error);

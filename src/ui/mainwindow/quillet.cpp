@@ -407,9 +407,7 @@ void quillet::undoLastBind()
         return;
     const std::optional<std::string> folder = core::backupFolder();
     if (!folder) {
-        player::tell(this, player::bindNotTakenBackMessage(
-                               {{targets_.addrs, "no home folder is set for your account, so there is nowhere to "
-                                                 "keep the copy made first"}}));
+        player::tell(this, player::bindNotTakenBackMessage({{targets_.addrs, core::kNoBackupFolderReason}}));
         return;
     }
     const Appended last = std::move(appended_.back());

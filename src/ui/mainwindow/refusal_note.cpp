@@ -1,7 +1,6 @@
 #include "ui/mainwindow/refusal_note.h"
 
 #include "ui/widgets/single_line_validator.h"
-
 #include "ui/widgets/whole_note.h"
 
 #include <QEvent>
