@@ -60,6 +60,12 @@ foreach(size 16 32 48)
 endforeach()
 expect_file(share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 
+# What Debian expects beside a program: its manual page, a changelog and a
+# copyright file.
+foreach(document man/man1/quillet.1.gz doc/quillet/changelog.gz doc/quillet/copyright)
+  expect_file(share/${document})
+endforeach()
+
 expect_file(share/applications/${APP_ID}.desktop)
 expect_file(share/metainfo/${APP_ID}.metainfo.xml)
 run(${DESKTOP_FILE_VALIDATE} ${STAGE_DIR}/share/applications/${APP_ID}.desktop)

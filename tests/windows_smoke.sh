@@ -19,24 +19,8 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
+. "$(dirname "$0")/windows_test_lib.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  xwininfo -root -tree >&2 || true
-  exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed.
-within() {
-  limit=$(($(date +%s) + $1))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -lt "$limit" ] || return 1
-    sleep 0.2
-  done
-}
-
-window_shown() { xwininfo -root -tree | grep -q "\"$1\": (\"quillet.exe\""; }
 settings_file() { ls "$QUILLET_WINEPREFIX"/drive_c/users/*/AppData/Roaming/Quillet/dims.dll 2>/dev/null; }
 running() { kill -0 "$pid" 2>/dev/null; }
 stopped() { ! running; }

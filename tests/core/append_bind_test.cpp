@@ -153,7 +153,7 @@ std::string device(const std::string&) { return "/dev/null"; }
 std::string danglingLinkIntoMissingFolder(const std::string& folder)
 {
     const std::string link = folder + "/dangling.cfg";
-    ::symlink((folder + "/gone/sof2mp.cfg").c_str(), link.c_str());
+    EXPECT_EQ(::symlink((folder + "/gone/sof2mp.cfg").c_str(), link.c_str()), 0);
     return link;
 }
 #endif

@@ -163,7 +163,7 @@ std::string backslashesAndOtherCase(const std::string& game)
 #else
 std::string symbolicLink(const std::string& game)
 {
-    ::symlink("master.cfg", (game + "/link.cfg").c_str());
+    EXPECT_EQ(::symlink("master.cfg", (game + "/link.cfg").c_str()), 0);
     return game + "/link.cfg";
 }
 #endif
@@ -227,7 +227,7 @@ TEST_F(Synchronise, DestinationKeepsItsBitsAndSymbolicLinksAreWrittenThrough)
     write(path("game/private.cfg"), "old");
     ::chmod(path("game/private.cfg").c_str(), 0600);
     write(path("elsewhere.cfg"), "old");
-    ::symlink(path("elsewhere.cfg").c_str(), path("game/link.cfg").c_str());
+    ASSERT_EQ(::symlink(path("elsewhere.cfg").c_str(), path("game/link.cfg").c_str()), 0);
 
     EXPECT_TRUE(synchronise(targets({"private.cfg", "link.cfg", "", "", "", ""})).empty());
 
@@ -246,7 +246,7 @@ TEST_F(Synchronise, FileNamedByTwoSlotsIsBackedUpOnce)
     list.fileb = path("game/../game/a.cfg");
     list.filed = path("game/./new.cfg");
 #ifndef _WIN32
-    ::symlink("a.cfg", path("game/link.cfg").c_str());
+    ASSERT_EQ(::symlink("a.cfg", path("game/link.cfg").c_str()), 0);
     list.filee = path("game/link.cfg");
 #endif
 
