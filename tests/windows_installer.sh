@@ -57,7 +57,7 @@ expect_entry() {
   case $(registry_value "$key" UninstallString) in *'\uninstall.exe"'*) ;; *) fail "$key has no UninstallString" ;; esac
   size=$(registry_value "$key" EstimatedSize)
   [ -n "$size" ] && [ $((size)) -gt 1000 ] || fail "$key has no EstimatedSize in kilobytes ($size)"
-  echo "$key: Quillet $version, $((size)) kB, $(registry_value "$key" InstallLocation)"
+  printf '%s: Quillet %s, %s kB, %s\n' "$key" "$version" "$((size))" "$(registry_value "$key" InstallLocation)"
   [ -d "$folder" ] || fail "$folder does not exist"
 }
 

@@ -26,6 +26,7 @@ OutFile "${OUTPUT}"
 ; himself is never asked for an administrator.
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Quillet"
+BrandingText "Quillet ${VERSION}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
