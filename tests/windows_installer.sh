@@ -49,7 +49,6 @@ expect_program_in() {
 
 expect_entry() {
   key=$1
-  folder=$2
   [ "$(registry_value "$key" DisplayName)" = Quillet ] || fail "$key has no DisplayName Quillet"
   [ "$(registry_value "$key" DisplayVersion)" = "$version" ] || fail "$key has no DisplayVersion $version"
   [ "$(registry_value "$key" Publisher)" = "Quillet developers" ] || fail "$key has no Publisher"
@@ -58,7 +57,6 @@ expect_entry() {
   size=$(registry_value "$key" EstimatedSize)
   [ -n "$size" ] && [ $((size)) -gt 1000 ] || fail "$key has no EstimatedSize in kilobytes ($size)"
   printf '%s: Quillet %s, %s kB, %s\n' "$key" "$version" "$((size))" "$(registry_value "$key" InstallLocation)"
-  [ -d "$folder" ] || fail "$folder does not exist"
 }
 
 # For the current user, without administrator rights asked.
@@ -67,7 +65,7 @@ folder="$user/AppData/Local/Programs/Quillet"
 shortcut="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Quillet.lnk"
 expect_program_in "$folder"
 [ -f "$shortcut" ] || fail "no Start menu shortcut $shortcut"
-expect_entry "HKCU\\$uninstall_key" "$folder"
+expect_entry "HKCU\\$uninstall_key"
 echo "installed for the current user in $folder, with its shortcut"
 
 # Started from elsewhere, with nothing of the build on its path.
@@ -102,7 +100,7 @@ folder="$WINEPREFIX/drive_c/Program Files/Quillet"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillet.lnk"
 expect_program_in "$folder"
 [ -f "$shortcut" ] || fail "no Start menu shortcut for everyone $shortcut"
-expect_entry "HKLM\\$uninstall_key" "$folder"
+expect_entry "HKLM\\$uninstall_key"
 ! has_key "HKCU\\$uninstall_key" || fail "installing for everyone wrote the current user's entry"
 # Started by hand, the uninstaller finds the mode from the entry naming its folder.
 run 'C:\Program Files\Quillet\uninstall.exe' /S

@@ -72,9 +72,11 @@ Var EveryoneButton
   ${EndIf}
 !macroend
 
-; The folder follows the mode unless the player named one (/D=, or on the
-; folder page).
-Function DefaultFolderForMode
+; The chosen mode's folder, unless the player named one (/D=, or on the
+; folder page), then its shortcut folder and registry.
+Function ApplyMode
+  ; $LOCALAPPDATA is the current user's in either context.
+  SetShellVarContext current
   ${If} $INSTDIR == "$LOCALAPPDATA\Programs\Quillet"
   ${OrIf} $INSTDIR == "$PROGRAMFILES64\Quillet"
     ${If} $AllUsers == 1
@@ -83,6 +85,7 @@ Function DefaultFolderForMode
       StrCpy $INSTDIR "$LOCALAPPDATA\Programs\Quillet"
     ${EndIf}
   ${EndIf}
+  !insertmacro UseMode $AllUsers
 FunctionEnd
 
 Function .onInit
@@ -99,10 +102,7 @@ Function .onInit
       Quit
     ${EndIf}
   ${EndIf}
-  ; $LOCALAPPDATA is the current user's in either context.
-  SetShellVarContext current
-  Call DefaultFolderForMode
-  !insertmacro UseMode $AllUsers
+  Call ApplyMode
 FunctionEnd
 
 Function ModePage
@@ -133,9 +133,7 @@ Function ModePageLeave
   ${Else}
     StrCpy $AllUsers 0
   ${EndIf}
-  SetShellVarContext current
-  Call DefaultFolderForMode
-  !insertmacro UseMode $AllUsers
+  Call ApplyMode
 FunctionEnd
 
 Section
