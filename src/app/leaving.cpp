@@ -10,7 +10,7 @@
 namespace app {
 namespace {
 
-core::FileErrors copyFirstOverOthers(const core::TargetList& targets)
+core::FileErrors copyFirstOverOthers(const core::TargetList& targets, bool firstHeldContentAtStart)
 {
     const auto others = targets.others();
     if (std::all_of(others.begin(), others.end(), [](const std::string& path) { return path.empty(); }))
@@ -19,14 +19,14 @@ core::FileErrors copyFirstOverOthers(const core::TargetList& targets)
     if (!folder)
         return {core::FileError{targets.addrs, core::kNoBackupFolderReason}};
     core::BackupStore backups(*folder);
-    return core::synchroniseTargets(targets, backups);
+    return core::synchroniseTargets(targets, backups, firstHeldContentAtStart);
 }
 
 } // namespace
 
-void synchroniseTargets(const core::TargetList& targets, QWidget* parent)
+void synchroniseTargets(const core::TargetList& targets, bool firstHeldContentAtStart, QWidget* parent)
 {
-    const core::FileErrors failures = copyFirstOverOthers(targets);
+    const core::FileErrors failures = copyFirstOverOthers(targets, firstHeldContentAtStart);
     if (failures.empty())
         return;
     player::tell(parent, player::copiesNotMadeMessage(targets.addrs, failures, core::backupFolder()));

@@ -52,7 +52,7 @@ quillet& Program::mainWindow()
     QObject::connect(window, &quillet::optionsRequested, window, [this] { setupWindow().showWindow(); });
     QObject::connect(window, &quillet::aboutRequested, window, [this] { aboutWindow().showWindow(); });
     QObject::connect(window, &quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });
-    QObject::connect(window, &quillet::leaving, window, [this, window] { synchroniseTargets(targets, window); });
+    QObject::connect(window, &quillet::leaving, window, [this, window] { synchroniseTargets(targets, firstTargetHeldContentAtStart, window); });
     QObject::connect(window, &quillet::keysRequested, window, [this] { keysWindow().showWindow(); });
     QObject::connect(window, &quillet::targetsWritten, window, [this] {
         if (keys_)

@@ -30,6 +30,10 @@ public:
 
     // Filled once by the start-up load; the windows refer to it.
     core::TargetList targets;
+    // Whether the first target held anything as the run started: a file this
+    // run's binds made holds none of the player's settings and is never
+    // copied over the others.
+    bool firstTargetHeldContentAtStart = false;
 
     // Makes the main window on first use and starts the wait for the start-up
     // load: a second after the window is made, as the player has always seen it.

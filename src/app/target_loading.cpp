@@ -1,8 +1,11 @@
 #include "app/target_loading.h"
 
 #include "app/program.h"
-#include "ui/services/player_messages.h"
+#include "core/files/regular_file.h"
 #include "core/settings/settings_store.h"
+#include "core/settings/target_files.h"
+#include "ui/mainwindow/quillet.h"
+#include "ui/services/player_messages.h"
 #include "ui/setup/newusr.h"
 
 namespace app {
@@ -10,13 +13,19 @@ namespace app {
 void loadTargetList(Program& program)
 {
     const core::SettingsRead stored = core::readStoredTargets();
-    program.targets = stored.targets;
-    if (!program.targets.addrs.empty())
-        return;
-    Newusr& setup = program.setupWindow();
-    setup.showWindow();
-    if (stored.error)
-        player::tell(&setup, player::listNotReadMessage(*stored.error));
+    const core::TargetsInForce inForce = core::targetsInForce(stored.targets);
+    program.targets = inForce.targets;
+    program.firstTargetHeldContentAtStart = core::holdsContent(program.targets.addrs);
+    QWidget* told = &program.mainWindow();
+    if (program.targets.addrs.empty()) {
+        Newusr& setup = program.setupWindow();
+        setup.showWindow();
+        told = &setup;
+        if (stored.error)
+            player::tell(&setup, player::listNotReadMessage(*stored.error));
+    }
+    if (!inForce.leftOut.empty())
+        player::tell(told, player::linesLeftOutMessage(inForce.leftOut));
 }
 
 } // namespace app

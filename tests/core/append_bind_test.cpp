@@ -53,10 +53,46 @@ TEST_F(AppendBind, EmptySlotsBetweenTargetsAreSkippedAndLaterOnesWritten)
     EXPECT_EQ(read(path("f")), kLine);
 }
 
-TEST_F(AppendBind, TwoSlotsNamingOneFileWriteItTwice)
+// One file is one target, however many slots name it and however they
+// spell it: the bind goes in once, and once is what Undo takes back.
+TEST_F(AppendBind, SlotsNamingOneFileWriteItOnce)
 {
-    EXPECT_TRUE(appendBindLine(targets({"same", "", "same", "", "", "", ""}), kBind).empty());
-    EXPECT_EQ(read(path("same")), kLine + kLine);
+    write(path("same"), "");
+    std::filesystem::create_hard_link(path("same"), path("hard"));
+    TargetList list = targets({"same", "", "same", "./same", "hard", "", "other"});
+#ifndef _WIN32
+    ASSERT_EQ(::symlink("same", path("link").c_str()), 0);
+    list.filee = path("link");
+#endif
+    std::vector<core::AppendedBytes> written;
+
+    EXPECT_TRUE(appendBindLine(list, kBind, &written).empty());
+
+    EXPECT_EQ(read(path("same")), kLine);
+    EXPECT_EQ(read(path("other")), kLine);
+    EXPECT_EQ(written.size(), 2u);
+}
+
+// A name that is not a full path would create a file wherever Quillet was
+// started: it is reported, nothing is created for it, and the full paths
+// still get the bind.
+TEST_F(AppendBind, NameThatIsNotAFullPathIsReportedAndNothingIsCreated)
+{
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(root());
+    TargetList list = targets({"", "game.cfg", "", "", "", "", ""});
+    list.addrs = "sof2mp.cfg";
+    list.fileb = "base/sof2mp.cfg";
+
+    const core::FileErrors failures = appendBindLine(list, kBind);
+    std::filesystem::current_path(started);
+
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].path, "sof2mp.cfg");
+    EXPECT_EQ(failures[0].reason, core::kNotFullPathReason);
+    EXPECT_EQ(failures[1].path, "base/sof2mp.cfg");
+    EXPECT_EQ(namesIn(root()), std::vector<std::string>{"game.cfg"});
+    EXPECT_EQ(read(path("game.cfg")), kLine);
 }
 
 TEST_F(AppendBind, RepeatedBindsAppendInClickOrderEvenWhenIdentical)
@@ -173,8 +209,9 @@ TEST_P(AppendFailure, IsListedAndTheOthersAreStillWritten)
 
     const core::FileErrors failures = appendBindLine(list, kBind);
 
-    // An empty text in a later slot names no file and is skipped.
-    ASSERT_EQ(failures.size(), bad.empty() ? 1u : 2u);
+    // An empty text in a later slot names no file, and the same name twice is
+    // one target: the failure is listed once.
+    ASSERT_EQ(failures.size(), 1u);
     for (const core::FileError& failure : failures) {
         EXPECT_EQ(failure.path, bad);
         EXPECT_NE(failure.reason.find(GetParam().reason), std::string::npos) << failure.reason;

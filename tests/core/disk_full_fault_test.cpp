@@ -139,7 +139,7 @@ TEST_P(DiskFullSynchronise, LeavesTheDestinationThatDidNotFitAsItWas)
     const TargetList targets = TargetList::fromTexts({master, tooBig, fits, "", "", "", ""});
 
     const ChildOutcome outcome =
-        underFileSizeLimit(kLimit, [&] { return describe(core::synchroniseTargets(targets, backups)); });
+        underFileSizeLimit(kLimit, [&] { return describe(core::synchroniseTargets(targets, backups, true)); });
 
     // The small destination's backup always fits; its new content may not.
     const bool masterFits = masterBytes.size() <= kLimit;

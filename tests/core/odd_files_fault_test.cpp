@@ -35,7 +35,7 @@ protected:
     {
         TargetList::Texts slots{master};
         std::copy(others.begin(), others.end(), slots.begin() + 1);
-        return core::synchroniseTargets(TargetList::fromTexts(slots), backups);
+        return core::synchroniseTargets(TargetList::fromTexts(slots), backups, true);
     }
 
     TempFolder folder;

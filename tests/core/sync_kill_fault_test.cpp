@@ -147,7 +147,7 @@ protected:
         const ChildOutcome outcome = runInChild(
             [&] {
                 core::BackupStore backups(root_->path() / "backups");
-                return describe(core::synchroniseTargets(targets(), backups));
+                return describe(core::synchroniseTargets(targets(), backups, true));
             },
             [&](pid_t child) {
                 const bool found = watch.waitFor(reached);
@@ -217,7 +217,7 @@ TEST_F(KilledSynchronisation, LeavesEveryDestinationWholeAndTheNextRunClearsOnly
     const std::string earlierBackup = backups.backupsOf(copy("a.cfg")).front().filename().string();
     writeBytes(root_->file("backups/." + earlierBackup + ".quillet-Zz0123"), "half a backup");
 
-    const core::FileErrors failures = core::synchroniseTargets(targets(), backups);
+    const core::FileErrors failures = core::synchroniseTargets(targets(), backups, true);
     EXPECT_TRUE(failures.empty()) << describe(failures);
     for (const char* name : {"a.cfg", "b.cfg", "c.cfg"})
         EXPECT_TRUE(sameBytes(copy(name), master())) << name;

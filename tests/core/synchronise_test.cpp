@@ -41,7 +41,7 @@ protected:
         return TargetList::fromTexts(slots);
     }
 
-    core::FileErrors synchronise(const TargetList& list) { return synchroniseTargets(list, backups); }
+    core::FileErrors synchronise(const TargetList& list) { return synchroniseTargets(list, backups, true); }
 
     BackupStore backups{path("backups")};
 };
@@ -264,6 +264,47 @@ TEST_F(Synchronise, FileNamedByTwoSlotsIsBackedUpOnce)
     EXPECT_EQ(namesIn(path("game")), (std::vector<std::string>{"a.cfg", "master.cfg", "new.cfg"}));
 #endif
 }
+
+// A first file that is not the player's configuration is never spread over
+// the others: one this run's binds made, one now empty, one named without its
+// folder. Nothing is copied and the reason names the first file.
+struct MasterNotSpreadCase {
+    const char* name;
+    bool heldContentAtStart;
+    const char* masterContent; // nullptr: the first file is named "sof2mp.cfg", bare
+    const char* reason;
+};
+
+void PrintTo(const MasterNotSpreadCase& row, std::ostream* out) { *out << row.name; }
+
+class MasterNotSpread : public Synchronise, public ::testing::WithParamInterface<MasterNotSpreadCase> {};
+
+TEST_P(MasterNotSpread, CopiesNothing)
+{
+    write(path("game/a.cfg"), "player's own a");
+    TargetList list = targets({"a.cfg", "", "", "", "", ""});
+    if (GetParam().masterContent)
+        write(list.addrs, GetParam().masterContent);
+    else
+        list.addrs = "sof2mp.cfg";
+
+    const core::FileErrors failures = synchroniseTargets(list, backups, GetParam().heldContentAtStart);
+
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, list.addrs);
+    EXPECT_NE(failures[0].reason.find(GetParam().reason), std::string::npos) << failures[0].reason;
+    EXPECT_EQ(read(path("game/a.cfg")), "player's own a");
+    EXPECT_FALSE(std::filesystem::exists(path("backups")));
+}
+
+const MasterNotSpreadCase kMasterNotSpreadCases[] = {
+    {"MadeThisRun", false, "bind F1 say hi\r\n", "missing or empty when Quillet started"},
+    {"EmptyNow", true, "", "it is empty"},
+    {"NotAFullPath", true, nullptr, "not a full path"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, MasterNotSpread, ::testing::ValuesIn(kMasterNotSpreadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Synchronise, ReplacedDestinationIsBackedUpFirst)
 {

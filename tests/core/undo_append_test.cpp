@@ -79,8 +79,9 @@ TEST_F(UndoAppend, EveryTargetAndAFileNamedTwiceAreTakenBack)
 {
     write(path("a.cfg"), "seta a 1\r\n");
     write(path("b.cfg"), "seta b 1");
+    // The file named twice got the line once.
     const std::vector<core::AppendedBytes> written = append({"a.cfg", "b.cfg", "a.cfg"});
-    ASSERT_EQ(written.size(), 3u);
+    ASSERT_EQ(written.size(), 2u);
 
     core::BackupStore store = backups();
     EXPECT_TRUE(core::undoAppend(written, store).empty());

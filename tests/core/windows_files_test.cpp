@@ -68,7 +68,7 @@ core::FileErrors copyMasterOver(const std::string& target, const std::filesystem
     TempFolderTest::write(targets.addrs, kMaster);
     targets.filea = target;
     core::BackupStore backups(workFolder / "backups");
-    return core::synchroniseTargets(targets, backups);
+    return core::synchroniseTargets(targets, backups, true);
 }
 
 core::FileErrors replaceContent(const std::string& target, const std::filesystem::path&)

@@ -95,12 +95,14 @@ void SettingsFaultsTest::continueTellsAndDoesNotRestart()
     const QString shownPath = block(blocker);
     program->setupWindow().showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&program->setupWindow()));
-    // A name in the current folder: nothing to ask about before storing.
-    QTest::keyClicks(box(1), QStringLiteral("sof2mp.cfg"));
+    // A file in a folder that exists: nothing to ask about before storing.
+    const QString config = QDir::toNativeSeparators(program->path(QStringLiteral("game/sof2mp.cfg")));
+    QVERIFY(QDir().mkpath(program->path(QStringLiteral("game"))));
+    QTest::keyClicks(box(1), config);
     QTest::mouseClick(ProgramFixture::control(program->setupWindow(), "Command8"), Qt::LeftButton);
 
     QVERIFY(program->setupWindow().isVisible());
-    QCOMPARE(box(1)->text(), QStringLiteral("sof2mp.cfg"));
+    QCOMPARE(box(1)->text(), config);
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
     QVERIFY2(fakes->messages.shown[0].text.contains(QDir::toNativeSeparators(shownPath)), qPrintable(fakes->messages.shown[0].text));

@@ -17,6 +17,16 @@ namespace {
 const QString kRestartText =
     QStringLiteral("You must Restart the program for settings take effect, For restart press ok");
 
+// A full path on this system, written as on Linux: "/a/b" is "C:\\a\\b" on Windows.
+QString full(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(QStringLiteral("C:") + path);
+#else
+    return path;
+#endif
+}
+
 } // namespace
 
 class SetupWindowTest : public WindowTest {
@@ -36,6 +46,10 @@ private slots:
     void cancelKeepsEditsWhileCloseReadsTheFileAgain();
     void announcedAsADialogWithItsTitle();
     void continueAsksBeforeStoringNamesThatCannotBeFiles();
+    void continueRefusesANameThatIsNotAFullPath_data();
+    void continueRefusesANameThatIsNotAFullPath();
+    void continueAsksAboutAnotherFileAndOneFileNamedTwice_data();
+    void continueAsksAboutAnotherFileAndOneFileNamedTwice();
 
 private:
     Newusr& setup() { return program->setupWindow(); }
@@ -75,32 +89,29 @@ void SetupWindowTest::continueRefusesAnEmptyFirstBox()
 void SetupWindowTest::continueStoresTheBoxesAndRestarts_data()
 {
     QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("first only") << QStringList{"C:\\SOF2\\base\\sof2mp.cfg", "", "", "", "", "", ""}
-                                << QByteArray("C:\\SOF2\\base\\sof2mp.cfg\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
-    QTest::newRow("gaps stay") << QStringList{"/a/sof2mp.cfg", "/b/sof2mp.cfg", "", "/d x/sof2mp.cfg", "", "", "/g"}
-                               << QByteArray("/a/sof2mp.cfg\r\n/b/sof2mp.cfg\r\n\r\n/d x/sof2mp.cfg\r\n\r\n\r\n/g\r\n");
-    QTest::newRow("a blank counts as named") << QStringList{" ", "", "", "", "", "", ""}
-                                             << QByteArray(" \r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("first only") << QStringList{full("/SOF2/base/sof2mp.cfg"), "", "", "", "", "", ""}
+                                << QStringList{full("/SOF2/base/sof2mp.cfg"), "", "", "", "", "", ""};
+    const QStringList gaps{full("/a/sof2mp.cfg"), full("/b/sof2mp.cfg"), "", full("/d x/sof2mp.cfg"), "", "", full("/g")};
+    QTest::newRow("gaps stay") << gaps << gaps;
     // "@HOME@": the player's home.
     QTest::newRow("a leading ~ is the home")
-        << QStringList{"~/games/base/mp/sof2mp.cfg", "~", "/a/~/b", "~other/c", "", "", ""}
-        << QByteArray("@HOME@/games/base/mp/sof2mp.cfg\r\n@HOME@\r\n/a/~/b\r\n~other/c\r\n\r\n\r\n\r\n");
+        << QStringList{"~/games/base/mp/sof2mp.cfg", "~", full("/a/~/b"), "", "", "", ""}
+        << QStringList{"@HOME@/games/base/mp/sof2mp.cfg", "@HOME@", full("/a/~/b"), "", "", "", ""};
 }
 
 void SetupWindowTest::continueStoresTheBoxesAndRestarts()
 {
     QFETCH(QStringList, boxes);
-    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, lines);
     // A path under the home is stored as the system spells paths, separators included.
-    QList<QByteArray> lines = stored.split('\n');
-    for (QByteArray& line : lines) {
-        if (line.startsWith("@HOME@")) {
-            const QString rest = QString::fromUtf8(line.mid(6).chopped(1));
-            line = QFile::encodeName(QDir::toNativeSeparators(QDir::homePath() + rest)) + '\r';
-        }
+    QByteArray stored;
+    for (const QString& line : lines) {
+        const QString spelled = line.startsWith(QLatin1String("@HOME@"))
+            ? QDir::toNativeSeparators(QDir::homePath() + line.mid(6))
+            : line;
+        stored += QFile::encodeName(spelled) + "\r\n";
     }
-    stored = lines.join('\n');
     showSetup();
     for (int number = 1; number <= 7; ++number)
         QTest::keyClicks(box(number), boxes.at(number - 1));
@@ -129,14 +140,14 @@ void SetupWindowTest::unsavedSettingsBringTheWindowBackAndNameTheFile()
     // A folder where the file should be: it can be neither read nor replaced.
     QVERIFY(QDir().mkpath(program->settingsFile()));
     showSetup();
-    QTest::keyClicks(box(1), QStringLiteral("/a/sof2mp.cfg"));
-    QTest::keyClicks(box(2), QStringLiteral("/b/sof2mp.cfg"));
+    QTest::keyClicks(box(1), full("/a/sof2mp.cfg"));
+    QTest::keyClicks(box(2), full("/b/sof2mp.cfg"));
     fakes->messages.answer(Answer::Yes); // store the made-up folders anyway
     click("Command8");
 
     QVERIFY(setup().isVisible());
-    QCOMPARE(box(1)->text(), QStringLiteral("/a/sof2mp.cfg"));
-    QCOMPARE(box(2)->text(), QStringLiteral("/b/sof2mp.cfg"));
+    QCOMPARE(box(1)->text(), full("/a/sof2mp.cfg"));
+    QCOMPARE(box(2)->text(), full("/b/sof2mp.cfg"));
     QCOMPARE(fakes->messages.shown.size(), 2);
     QVERIFY2(fakes->messages.shown[1].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(fakes->messages.shown[1].text));
     QVERIFY(!fakes->messages.shown[1].text.contains(kRestartText));
@@ -148,11 +159,12 @@ void SetupWindowTest::failedRestartAsksThePlayerToStartAgain()
 {
     fakes->launcher.succeeds = false;
     showSetup();
-    QTest::keyClicks(box(1), QStringLiteral("/a/sof2mp.cfg"));
+    QTest::keyClicks(box(1), full("/a/sof2mp.cfg"));
     fakes->messages.answer(Answer::Yes); // store the made-up folder anyway
     click("Command8");
 
-    QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray("/a/sof2mp.cfg\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+    QCOMPARE(ProgramFixture::contentOf(program->settingsFile()),
+             QFile::encodeName(full("/a/sof2mp.cfg")) + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
     QCOMPARE(fakes->messages.shown.size(), 3);
     QCOMPARE(fakes->messages.shown[1].text, kRestartText);
     QVERIFY2(fakes->messages.shown[2].text.contains(QStringLiteral("start it again yourself")),
@@ -249,6 +261,74 @@ void SetupWindowTest::announcedAsADialogWithItsTitle()
     QCOMPARE(window->role(), QAccessible::Dialog);
     QCOMPARE(window->text(QAccessible::Name), setup().windowTitle());
     QVERIFY(!setup().windowTitle().isEmpty());
+}
+
+void SetupWindowTest::continueRefusesANameThatIsNotAFullPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("bare name") << QStringLiteral("sof2mp.cfg")
+                               << QStringLiteral("sof2mp.cfg in box 1 is not a full path: name the folder too, or press Find");
+    QTest::newRow("relative") << QStringLiteral("base/mp/sof2mp.cfg")
+                              << QStringLiteral("base/mp/sof2mp.cfg in box 1 is not a full path: name the folder too, or press Find");
+    QTest::newRow("leading blank")
+        << QLatin1Char(' ') + full("/a/sof2mp.cfg")
+        << QStringLiteral(" %1 in box 1 starts with a blank, so it is not a full path: take the blank out")
+               .arg(full("/a/sof2mp.cfg"));
+}
+
+// Refused outright, not asked about: a bare name would be created wherever
+// Quillet started and copied over the real configuration.
+void SetupWindowTest::continueRefusesANameThatIsNotAFullPath()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, told);
+    showSetup();
+    QTest::keyClicks(box(1), name);
+    QTest::keyClicks(box(2), full("/games/sof2mp.cfg"));
+    click("Command8");
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text, told);
+    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
+    QVERIFY(setup().isVisible());
+    QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray());
+    QVERIFY(fakes->launcher.started.isEmpty());
+}
+
+void SetupWindowTest::continueAsksAboutAnotherFileAndOneFileNamedTwice_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("not sof2mp.cfg")
+        << QStringLiteral("game/base/mp/autoexec.cfg")
+        << QStringLiteral("Quillet copies the first file over the others when you leave: autoexec.cfg would become a "
+                          "copy of sof2mp.cfg. Store it anyway?");
+    QTest::newRow("the same file") << QStringLiteral("game/base/../base/mp/sof2mp.cfg")
+                                   << QStringLiteral("box 2 names the same file as box 1. Store it anyway?");
+    QTest::newRow("a blank at the end")
+        << QStringLiteral("other/sof2mp.cfg ")
+        << QStringLiteral("The name in box 2 starts or ends with a blank, which would be part of the file's name. "
+                          "Store it anyway?");
+}
+
+// Asked with No as the default; No stays in the window and stores nothing.
+void SetupWindowTest::continueAsksAboutAnotherFileAndOneFileNamedTwice()
+{
+    QFETCH(QString, second);
+    QFETCH(QString, question);
+    program->writeFile(program->path(QStringLiteral("game/base/mp/sof2mp.cfg")), "seta name Ann\r\n");
+    QVERIFY(QDir().mkpath(program->path(QStringLiteral("other"))));
+    showSetup();
+    QTest::keyClicks(box(1), QDir::toNativeSeparators(program->path(QStringLiteral("game/base/mp/sof2mp.cfg"))));
+    QTest::keyClicks(box(2), QDir::toNativeSeparators(program->path(second)));
+    click("Command8");
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text, question);
+    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNoDefaultNo);
+    QVERIFY(setup().isVisible());
+    QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray());
 }
 
 QTEST_MAIN(SetupWindowTest)

@@ -35,6 +35,8 @@ private slots:
     void terminationSignalMakesTheCopiesAndEnds();
     void sessionEndMakesTheCopies();
     void hiddenSetupWindowDoesNotKeepTheProgramAlive();
+    void firstLineThatIsNotAFullPathIsLeftOutAndNothingIsSpread();
+    void firstFileMadeThisRunIsNotSpread();
 
 private:
     // addrs holds "master", fileb names an old copy; filea is empty.
@@ -49,6 +51,7 @@ core::TargetList StartupAndLeavingTest::masterAndOneCopy()
     targets.fileb = QFile::encodeName(program->path(QStringLiteral("copy.cfg"))).toStdString();
     program->writeFile(program->path(QStringLiteral("master.cfg")), "bind x say master\r\n");
     program->writeFile(program->path(QStringLiteral("copy.cfg")), "old\r\n");
+    program->firstTargetHeldContentAtStart = true;
     return targets;
 }
 
@@ -82,8 +85,8 @@ void StartupAndLeavingTest::startupLoadFillsTheTargetList_data()
                                  << QStringList{"/a", "/b", "", "", "", "", "/g"} << false;
     QTest::newRow("first empty") << QByteArray("\r\n/b\r\n/c\r\n/d\r\n/e\r\n/f\r\n/g\r\n")
                                  << QStringList{"", "/b", "/c", "/d", "/e", "/f", "/g"} << true;
-    QTest::newRow("a blank counts as named") << QByteArray(" \r\n\r\n\r\n\r\n\r\n\r\n\r\n")
-                                             << QStringList{" ", "", "", "", "", "", ""} << false;
+    QTest::newRow("a blank is not a full path") << QByteArray(" \r\n\r\n\r\n\r\n\r\n\r\n\r\n")
+                                                << QStringList{"", "", "", "", "", "", ""} << true;
 }
 
 void StartupAndLeavingTest::startupLoadFillsTheTargetList()
@@ -252,6 +255,55 @@ void StartupAndLeavingTest::hiddenSetupWindowDoesNotKeepTheProgramAlive()
     connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
     stuck.start(10000);
     QCOMPARE(QApplication::exec(), 0);
+}
+
+// A hand-edited list whose first line is a comment, then the real config:
+// the comment names no file, the player is told once, binds still reach the
+// real config, and leaving spreads nothing over it.
+void StartupAndLeavingTest::firstLineThatIsNotAFullPathIsLeftOutAndNothingIsSpread()
+{
+    const QString real = program->path(QStringLiteral("game/base/mp/sof2mp.cfg"));
+    const QByteArray config("seta name Ann\r\nbind F1 say hi\r\n");
+    program->writeFile(real, config);
+    program->writeFile(program->settingsFile(), "# my SOF2 configs\r\n" + QFile::encodeName(real) + "\r\n");
+    quillet& main = program->mainWindow();
+    main.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!program->startupLoad.isActive(), 5000);
+
+    QCOMPARE(program->targets.addrs, std::string());
+    QCOMPARE(program->targets.filea, QFile::encodeName(real).toStdString());
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    const QString told = fakes->messages.shown[0].text;
+    QVERIFY2(told.contains(QStringLiteral("line 1: # my SOF2 configs")) && told.contains(QStringLiteral("copies no file")),
+             qPrintable(told));
+
+    main.close();
+    QCOMPARE(ProgramFixture::contentOf(real), config);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("# my SOF2 configs")));
+}
+
+// The first file did not exist as the run started; a bind then made it. It
+// holds none of the player's settings and is never copied over the others.
+void StartupAndLeavingTest::firstFileMadeThisRunIsNotSpread()
+{
+    const QString first = program->path(QStringLiteral("new/sof2mp.cfg"));
+    const QString real = program->path(QStringLiteral("game/base/mp/sof2mp.cfg"));
+    const QByteArray config("seta name Ann\r\n");
+    program->writeFile(real, config);
+    QDir().mkpath(QFileInfo(first).absolutePath());
+    program->writeFile(program->settingsFile(), QFile::encodeName(first) + "\r\n" + QFile::encodeName(real) + "\r\n");
+    quillet& main = program->mainWindow();
+    main.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!program->startupLoad.isActive(), 5000);
+    QVERIFY(!program->firstTargetHeldContentAtStart);
+
+    program->writeFile(first, "bind F1 say hi\r\n"); // what this run's append leaves
+    main.close();
+
+    QCOMPARE(ProgramFixture::contentOf(real), config);
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QVERIFY2(fakes->messages.shown[0].text.contains(QStringLiteral("missing or empty when Quillet started")),
+             qPrintable(fakes->messages.shown[0].text));
 }
 
 QTEST_MAIN(StartupAndLeavingTest)

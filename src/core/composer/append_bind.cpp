@@ -2,6 +2,7 @@
 
 #include "core/files/content_hash.h"
 #include "core/files/regular_file.h"
+#include "core/settings/target_files.h"
 
 #include <optional>
 #include <string_view>
@@ -66,20 +67,23 @@ bool holdsLineBreak(const std::string& line)
 
 FileErrors appendBindLine(const TargetList& targets, const std::string& line, std::vector<AppendedBytes>* written)
 {
-    const TargetList::Texts slots = targets.texts();
     FileErrors failures;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const std::string& path = slots[i];
-        // The first slot is always a target, so an empty one is reported.
-        if (i > 0 && path.empty())
-            continue;
-        // One bind must stay one line; a line break would forge a second one.
-        if (holdsLineBreak(line)) {
-            failures.push_back({path, "the bind holds a line break"});
-            continue;
-        }
+    // One bind must stay one line; a line break would forge a second one.
+    if (holdsLineBreak(line)) {
+        for (const TargetFile& file : distinctTargets(targets))
+            failures.push_back({file.path, "the bind holds a line break"});
+        return failures;
+    }
+    // The first slot is always a target, so an empty one is reported; a name
+    // that is not a full path would create a file wherever Quillet started.
+    const TargetList::Texts slots = targets.texts();
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        if (slots[slot].empty() ? slot == 0 : !isFullPath(slots[slot]))
+            failures.push_back({slots[slot], slots[slot].empty() ? kNotNamedReason : kNotFullPathReason});
+    }
+    for (const TargetFile& file : distinctTargets(targets)) {
         AppendedBytes appended;
-        if (auto failure = appendLineTo(path, line, appended))
+        if (auto failure = appendLineTo(file.path, line, appended))
             failures.push_back(*failure);
         else if (written)
             written->push_back(std::move(appended));

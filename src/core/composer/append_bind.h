@@ -17,14 +17,16 @@ struct AppendedBytes {
     std::string bytes;            // the line end added before the line, if any, the line and its line end
 };
 
-// Appends `line` and a line end to addrs, then to each non-empty filea ..
-// filef, one file open at a time. The line end is the one the target's last
-// line end uses (LF or CR LF); a target with none yet gets CR LF. A target
-// whose last line has no line end gets one first. A target that cannot be written (no name, missing folder,
-// read-only, not a regular file) is skipped and listed; the rest are still
+// Appends `line` and a line end to each file the list names
+// (core::distinctTargets: addrs first, each file once however many slots
+// lead to it), one file open at a time. The line end is the one the target's
+// last line end uses (LF or CR LF); a target with none yet gets CR LF. A
+// target whose last line has no line end gets one first. An empty addrs, a
+// name that is not a full path, and a target that cannot be written (missing
+// folder, read-only, not a regular file) are listed; the rest are still
 // written. A line holding a line break is written nowhere.
 // Empty result: every target got the line. What each target got is added to
-// `written`, when given.
+// `written`, when given: one entry per file.
 FileErrors appendBindLine(const TargetList& targets, const std::string& line,
                           std::vector<AppendedBytes>* written = nullptr);
 

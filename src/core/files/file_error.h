@@ -23,6 +23,11 @@ using FileErrors = std::vector<FileError>;
 // The reason given for a file the player made read-only, wherever it is refused.
 inline constexpr char kReadOnlyReason[] = "the file is read-only";
 
+// Why a name in the list is not written to.
+inline constexpr char kNotNamedReason[] = "no file is named";
+inline constexpr char kNotFullPathReason[]
+    = "it is not a full path, so which folder it is in is unknown; name the folder too under File > Options";
+
 // The reason a file is not replaced when no backup of it can be kept.
 inline constexpr char kNoBackupFolderReason[]
     = "no home folder is set for your account, so there is nowhere to keep backups";

@@ -42,6 +42,13 @@ std::optional<FileError> checkOpened(const std::string& path, FileHandle& file, 
 
 } // namespace
 
+bool holdsContent(const std::string& path)
+{
+    FileHandle file;
+    FileFacts facts;
+    return !openForReading(path, file) && file.facts(facts) == 0 && facts.size > 0;
+}
+
 bool isFolder(const fs::path& path)
 {
     std::error_code error;
@@ -51,7 +58,7 @@ bool isFolder(const fs::path& path)
 std::optional<FileError> checkPathText(const std::string& path)
 {
     if (path.empty())
-        return FileError{path, "no file is named"};
+        return FileError{path, kNotNamedReason};
     if (path.find('\0') != std::string::npos)
         return FileError{path, "the name holds a NUL character, which no file name can hold"};
     return std::nullopt;

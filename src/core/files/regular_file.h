@@ -22,6 +22,9 @@ std::optional<FileError> checkPathText(const std::string& path);
 // write anyway respects that. Nothing when it may be written or is missing.
 std::optional<FileError> checkWritable(const std::string& path);
 
+// Whether `path` is a regular file (links followed) holding at least one byte.
+bool holdsContent(const std::string& path);
+
 // Opens an existing regular file for reading. Anything else (missing, a
 // folder, a FIFO, a device) is refused without being read from.
 std::optional<FileError> openForReading(const std::string& path, FileHandle& file);

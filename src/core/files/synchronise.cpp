@@ -3,6 +3,7 @@
 #include "core/files/backup_store.h"
 #include "core/files/file_copy.h"
 #include "core/files/regular_file.h"
+#include "core/settings/target_files.h"
 
 #include <filesystem>
 #include <system_error>
@@ -12,13 +13,9 @@ namespace fs = std::filesystem;
 namespace core {
 namespace {
 
-// Copying a file over itself would empty it: any spelling, link or hard
-// link of the master is the master.
-bool isSameFile(const std::string& first, const std::string& second)
-{
-    std::error_code error;
-    return fs::equivalent(fs::path(first), fs::path(second), error) && !error;
-}
+constexpr char kMadeThisRunReason[]
+    = "it was missing or empty when Quillet started, so it holds only the binds added since, not your settings";
+constexpr char kEmptyReason[] = "it is empty";
 
 bool exists(const std::string& path)
 {
@@ -26,16 +23,32 @@ bool exists(const std::string& path)
     return fs::exists(fs::path(path), error);
 }
 
+// Why the first file must not be spread over the others, or nothing: a copy
+// of a file that is not the player's configuration would destroy theirs.
+std::optional<FileError> masterRefusal(const std::string& master, bool heldContentAtStart)
+{
+    if (!master.empty() && !isFullPath(master))
+        return FileError{master, kNotFullPathReason};
+    FileHandle file;
+    if (auto failure = openForReading(master, file))
+        return failure;
+    FileFacts facts;
+    if (const int error = file.facts(facts))
+        return fileError(master, error);
+    if (!heldContentAtStart)
+        return FileError{master, kMadeThisRunReason};
+    if (facts.size == 0)
+        return FileError{master, kEmptyReason};
+    return std::nullopt;
+}
+
 // Each destination in turn: checked, backed up unless it already holds the
 // master's bytes, then replaced. Configuration files are a few kilobytes, so
 // the flushes are the cost; doing the destinations one by one keeps one
-// temporary file at a time and lets a slot naming a file an earlier slot
-// replaced find it equal.
+// temporary file at a time.
 std::optional<FileError> copyOver(const std::string& master, const std::string& destination,
                                   BackupStore& backups)
 {
-    if (isSameFile(master, destination))
-        return std::nullopt;
     if (auto refused = checkWritable(destination))
         return refused;
     if (exists(destination)) {
@@ -52,25 +65,27 @@ std::optional<FileError> copyOver(const std::string& master, const std::string& 
 
 } // namespace
 
-FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups)
+FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups, bool firstHeldContentAtStart)
 {
-    std::vector<std::string> destinations;
-    for (const std::string& slot : targets.others())
-        if (!slot.empty())
-            destinations.push_back(slot);
+    FileErrors failures;
+    const TargetList::Texts slots = targets.texts();
+    for (std::size_t slot = 1; slot < slots.size(); ++slot)
+        if (!slots[slot].empty() && !isFullPath(slots[slot]))
+            failures.push_back({slots[slot], kNotFullPathReason});
+    // The master itself and any second name of a file are not destinations.
+    std::vector<TargetFile> destinations = distinctTargets(targets);
+    const bool masterListed = !destinations.empty() && destinations.front().slot == 0;
+    if (masterListed)
+        destinations.erase(destinations.begin());
     if (destinations.empty())
-        return {};
+        return failures;
 
-    // A master that cannot be read must not empty or touch any copy.
-    FileHandle master;
-    if (auto failure = openForReading(targets.addrs, master))
-        return {*failure};
-    master.close();
+    if (auto refused = masterRefusal(targets.addrs, firstHeldContentAtStart))
+        return {*refused};
     backups.removeLeftovers();
 
-    FileErrors failures;
-    for (const std::string& destination : destinations)
-        if (auto failure = copyOver(targets.addrs, destination, backups))
+    for (const TargetFile& destination : destinations)
+        if (auto failure = copyOver(targets.addrs, destination.path, backups))
             failures.push_back(std::move(*failure));
     return failures;
 }

@@ -385,15 +385,12 @@ void quillet::appendToTargets(const std::string& line)
     std::vector<core::AppendedBytes> written;
     const core::FileErrors failures = core::appendBindLine(targets_, line, &written);
     if (!written.empty()) {
-        appended_.push_back({line, std::move(written)});
+        appended_.push_back({line, written});
         offerUndo();
         emit targetsWritten();
     }
-    // The first target is always written to; the others only when named.
-    const core::TargetList::Texts paths = targets_.texts();
-    const std::ptrdiff_t named
-        = std::count_if(paths.begin() + 1, paths.end(), [](const std::string& path) { return !path.empty(); });
-    const std::ptrdiff_t added = 1 + named - static_cast<std::ptrdiff_t>(failures.size());
+    // Files, not names: two names of one file got the line once.
+    const std::size_t added = written.size();
     showNote(added == 0 ? tr("The bind was not added to any file.")
              : added == 1 ? tr("Added to 1 file.")
                           : tr("Added to %1 files.").arg(added));

@@ -112,7 +112,21 @@ QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& f
         + backups;
 }
 
-QString unusableTargetsQuestion(const core::TargetCheck& check)
+QString targetsRefusedMessage(const core::TargetCheck& check, const core::TargetList::Texts& texts)
+{
+    QStringList lines;
+    for (const std::size_t box : check.notFullPath) {
+        const std::string& name = texts[box];
+        lines << (core::hasBlanksAround(name)
+                      ? words("%1 in box %2 starts with a blank, so it is not a full path: take the blank out")
+                      : words("%1 in box %2 is not a full path: name the folder too, or press Find"))
+                     .arg(shown(name))
+                     .arg(box + 1);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString unusableTargetsQuestion(const core::TargetCheck& check, const core::TargetList::Texts& texts)
 {
     const auto listed = [](const std::vector<std::string>& paths) {
         QStringList lines;
@@ -121,10 +135,28 @@ QString unusableTargetsQuestion(const core::TargetCheck& check)
         return lines.join(QLatin1Char('\n'));
     };
     QStringList paragraphs;
+    for (const std::size_t box : check.blanksAround)
+        paragraphs << words("The name in box %1 starts or ends with a blank, which would be part of the file's name.")
+                          .arg(box + 1);
+    for (const auto& [box, earlier] : check.sameFile)
+        paragraphs << words("box %1 names the same file as box %2.").arg(box + 1).arg(earlier + 1);
+    const QString firstName = shown(core::fileNameOf(texts[0]));
+    for (const std::size_t box : check.notSof2mpCfg)
+        paragraphs << (box == 0 ? words("Quillet copies the first file over the others when you leave: they would "
+                                        "become copies of %1, which is not sof2mp.cfg.")
+                                      .arg(firstName)
+                                : words("Quillet copies the first file over the others when you leave: %1 would "
+                                        "become a copy of %2.")
+                                      .arg(shown(core::fileNameOf(texts[box])), firstName));
     if (!check.missingFolder.empty())
         paragraphs << words("These files' folders do not exist:\n%1").arg(listed(check.missingFolder));
     if (!check.folders.empty())
         paragraphs << words("These are folders, not files:\n%1").arg(listed(check.folders));
+    const std::size_t findings = check.blanksAround.size() + check.sameFile.size() + check.notSof2mpCfg.size()
+        + check.missingFolder.size() + check.folders.size();
+    // One finding reads as one sentence: "…: autoexec.cfg would become a copy of sof2mp.cfg. Store it anyway?"
+    if (findings == 1)
+        return paragraphs.front() + QLatin1Char(' ') + words("Store it anyway?");
     paragraphs << words("Store the list anyway?");
     return paragraphs.join(QLatin1String("\n\n"));
 }
@@ -134,6 +166,23 @@ QString listNotSavedMessage(const core::FileError& failure)
     return words("Quillet could not save your list of configuration files in %1: %2.\n"
                  "The list saved before is unchanged. Put that right, then press Continue again.")
         .arg(shown(failure.path), reasonOf(failure));
+}
+
+QString linesLeftOutMessage(const std::vector<core::LeftOutLine>& leftOut)
+{
+    QStringList lines;
+    bool firstLine = false;
+    for (const core::LeftOutLine& line : leftOut) {
+        lines << words("line %1: %2").arg(line.slot + 1).arg(shown(line.text));
+        firstLine = firstLine || line.slot == 0;
+    }
+    QString text = words("Quillet left out these lines of your list of configuration files, as they are not full "
+                         "paths, and writes to no file for them:\n%1")
+                       .arg(lines.join(QLatin1Char('\n')));
+    if (firstLine)
+        text += words("\n\nYour first line is one of them, so which file is your master is unknown: when you "
+                      "leave, Quillet copies no file over the others.");
+    return text + words("\n\nName each file with its folder under File > Options, or press Find there.");
 }
 
 QString listNotReadMessage(const core::FileError& failure)

@@ -4,12 +4,14 @@
 #include "core/files/file_error.h"
 #include "core/game/radio_calls.h"
 #include "core/settings/target_check.h"
+#include "core/settings/target_files.h"
 #include "core/settings/target_list.h"
 
 #include <QString>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -43,12 +45,19 @@ QString bindNotTakenBackMessage(const core::FileErrors& failures);
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
                              const std::optional<std::string>& backupFolder);
 
-// The setup window's Continue found names that cannot be configuration
-// files as they stand: a question whether to store the list anyway.
-QString unusableTargetsQuestion(const core::TargetCheck& check);
+// The setup window's Continue refuses names that are not full paths: which
+// boxes, and what to do. `texts` are the boxes' names.
+QString targetsRefusedMessage(const core::TargetCheck& check, const core::TargetList::Texts& texts);
+
+// The setup window's Continue found names that may not be what the player
+// meant: a question whether to store the list anyway.
+QString unusableTargetsQuestion(const core::TargetCheck& check, const core::TargetList::Texts& texts);
 
 // The setup window's Continue could not save the list.
 QString listNotSavedMessage(const core::FileError& failure);
+
+// Start-up left out these lines of the saved list, which are not full paths.
+QString linesLeftOutMessage(const std::vector<core::LeftOutLine>& leftOut);
 
 // Start-up could not read the saved list.
 QString listNotReadMessage(const core::FileError& failure);

@@ -139,10 +139,14 @@ void Newusr::storeAndRestart()
         player::tell(this, tr("You must spesific at least 1 sof2mp.cfg file!"));
         return;
     }
-    // No stays in the window, to mend the names.
+    // A refusal, or No, stays in the window, to mend the names.
     const core::TargetList::Texts texts = textsOf(boxes());
     const core::TargetCheck check = core::checkTargets(texts);
-    if (!check.allUsable() && !player::ask(this, player::unusableTargetsQuestion(check), true))
+    if (check.refused()) {
+        player::tell(this, player::targetsRefusedMessage(check, texts));
+        return;
+    }
+    if (!check.allUsable() && !player::ask(this, player::unusableTargetsQuestion(check, texts), true))
         return;
     hide();
 
