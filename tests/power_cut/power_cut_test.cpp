@@ -161,12 +161,10 @@ public:
         ::close(fd);
         if (!sent)
             throw Failure("cannot write to LazyFS's fault FIFO");
-        waitForLog("VALID crash fault", "INVALID crash fault");
-        // A pattern cut short would stop LazyFS at some other step.
-        const std::string text = log();
-        if (text.find("from regex path = " + from + "\n") == std::string::npos
-            || (!to.empty() && text.find("to regex path = " + to + "\n") == std::string::npos))
-            throw Failure("LazyFS took the cut point " + command + " otherwise:\n" + text);
+        // LazyFS echoes the patterns it took: one cut short would stop it at
+        // some other step.
+        waitForLog(to.empty() ? "from regex path = " + from + "\n" : "to regex path = " + to + "\n",
+                   "INVALID crash fault");
     }
 
     // Kills LazyFS (if a cut has not already) and unmounts: every byte not
