@@ -1,9 +1,11 @@
 #include "core/composer/append_bind.h"
 
 #include "core/files/content_hash.h"
+#include "core/files/file_handle.h"
 #include "core/files/regular_file.h"
 #include "core/settings/target_files.h"
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -52,6 +54,15 @@ std::optional<FileError> appendLineTo(const std::string& path, const std::string
         file.truncate(facts.size);
         return fileError(path, error);
     }
+    // A line reported added must outlive a power cut right after the report:
+    // until the flush it is only in the system's cache.
+    if (const int error = file.flushToDisk()) {
+        file.truncate(facts.size);
+        return fileError(path, error);
+    }
+    // An empty file may have been made just now, and its name is in the folder's cache.
+    if (facts.size == 0)
+        flushFolderToDisk(std::filesystem::path(path).parent_path());
     if (const int error = file.close())
         return fileError(path, error);
     written = {path, facts.size, contentHash(content), std::move(bytes)};
