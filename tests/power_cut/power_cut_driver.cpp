@@ -104,7 +104,8 @@ int append(const Arguments& arguments)
 int synchronise(const Arguments& arguments)
 {
     core::BackupStore backups(arguments[0]);
-    return reported(core::synchroniseTargets(targetList(arguments.begin() + 1, arguments.end()), backups));
+    // The first target held the player's settings as the run started.
+    return reported(core::synchroniseTargets(targetList(arguments.begin() + 1, arguments.end()), backups, true));
 }
 
 int undo(const Arguments& arguments)
