@@ -2,6 +2,7 @@
 
 #include "app/leaving.h"
 #include "app/target_loading.h"
+#include "ui/backups/backups_window.h"
 #include "ui/info/frmabout.h"
 #include "ui/info/frmhlp.h"
 #include "ui/keys/frmkeys.h"
@@ -34,6 +35,7 @@ Program::~Program()
     help_.reset();
     about_.reset();
     keys_.reset();
+    backups_.reset();
 }
 
 quillet& Program::mainWindow()
@@ -54,9 +56,13 @@ quillet& Program::mainWindow()
     QObject::connect(window, &quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });
     QObject::connect(window, &quillet::leaving, window, [this, window] { synchroniseTargets(targets, firstTargetHeldContentAtStart, window); });
     QObject::connect(window, &quillet::keysRequested, window, [this] { keysWindow().showWindow(); });
+    QObject::connect(window, &quillet::backupsRequested, window, [this] { backupsWindow().showWindow(); });
     QObject::connect(window, &quillet::targetsWritten, window, [this] {
         if (keys_)
             keys_->readBindings();
+        // An Undo keeps a copy first: an open list shows it.
+        if (backups_ && backups_->isVisible())
+            backups_->refresh();
     });
     startupLoad.start();
     return *window;
@@ -99,6 +105,19 @@ frmKeys& Program::keysWindow()
     QObject::connect(keys_.get(), &frmKeys::unbindRequested, keys_.get(),
                      [this](const QString& gameName) { mainWindow().unbindKey(gameName); });
     return *keys_;
+}
+
+BackupsWindow& Program::backupsWindow()
+{
+    if (backups_)
+        return *backups_;
+    backups_ = std::make_unique<BackupsWindow>(targets);
+    // The Keys window draws the first target, which a restore may have replaced.
+    QObject::connect(backups_.get(), &BackupsWindow::restored, backups_.get(), [this] {
+        if (keys_)
+            keys_->readBindings();
+    });
+    return *backups_;
 }
 
 frmAbout& Program::aboutWindow()

@@ -12,10 +12,11 @@ class Newusr;
 class frmhlp;
 class frmAbout;
 class frmKeys;
+class BackupsWindow;
 
 namespace app {
 
-// The running program: the process's target list and its five windows, each
+// The running program: the process's target list and its windows, each
 // made on first use and kept until the program goes. Made once, after the
 // QApplication; its end is the program's teardown, so the windows go before
 // QApplication does.
@@ -45,6 +46,7 @@ public:
     frmhlp& helpWindow();
     frmAbout& aboutWindow();
     frmKeys& keysWindow();
+    BackupsWindow& backupsWindow();
 
     // The start-up load, while it waits for its second to pass. Stopping it
     // holds the load back, so the list stays as it was set.
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<frmhlp> help_;
     std::unique_ptr<frmAbout> about_;
     std::unique_ptr<frmKeys> keys_;
+    std::unique_ptr<BackupsWindow> backups_;
 };
 
 } // namespace app

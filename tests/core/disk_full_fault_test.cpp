@@ -49,6 +49,14 @@ void expectReported(const ChildOutcome& outcome, const std::vector<std::string>&
     EXPECT_EQ(reported, paths) << outcome.report;
 }
 
+// No half-made file anywhere under `folder`.
+void expectNoTemporaries(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        EXPECT_FALSE(core::isTemporaryFileName(entry->path().filename().string())) << entry->path();
+}
+
 TEST(DiskFull, WritingTheSettingsKeepsTheOldList)
 {
     TempFolder folder;
@@ -149,8 +157,7 @@ TEST_P(DiskFullSynchronise, LeavesTheDestinationThatDidNotFitAsItWas)
     EXPECT_EQ(readBytes(fits), masterFits ? masterBytes : "small");
     EXPECT_EQ(fileNamesIn(folder.path() / "game"), (Names{"big.cfg", "small.cfg", "sof2mp.cfg"}));
     EXPECT_EQ(backups.backupsOf(tooBig).size(), GetParam().backupKept ? 1u : 0u);
-    for (const std::string& name : fileNamesIn(backups.folder()))
-        EXPECT_FALSE(core::isTemporaryFileName(name)) << name;
+    expectNoTemporaries(backups.folder());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,6 +183,34 @@ TEST(DiskFull, UndoLeavesTheFileWithItsBind)
         const ChildOutcome outcome = underFileSizeLimit(limit, [&] { return describe(core::undoAppend(written, backups)); });
         expectReported(outcome, {path});
         EXPECT_EQ(readBytes(path), appended) << "limit " << limit;
+    }
+}
+
+// Putting a copy back keeps what the target holds, then replaces it: with
+// room for neither, or for the kept copy but not the bigger content put
+// back, the target is left as it was and named.
+TEST(DiskFull, RestoreLeavesTheTargetAsItWas)
+{
+    TempFolder folder;
+    const std::string path = folder.file("sof2mp.cfg");
+    const std::string earlier(8192, 'e');
+    writeBytes(path, earlier);
+    core::BackupStore backups(folder.path() / "backups");
+    ASSERT_FALSE(backups.keep(path, core::BackupReason::ReplacedOnLeaving));
+    const core::BackupCopy copy = backups.list().front().copies.front();
+    const std::string now(1024, 'n');
+    writeBytes(path, now);
+
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{4096}}) {
+        const ChildOutcome outcome = underFileSizeLimit(limit, [&] {
+            const auto failure = core::restoreBackup(copy, backups);
+            return describe(failure ? core::FileErrors{*failure} : core::FileErrors{});
+        });
+        expectReported(outcome, {path});
+        EXPECT_EQ(readBytes(path), now) << "limit " << limit;
+        EXPECT_EQ(readBytes(copy.file.string()), earlier) << "limit " << limit;
+        EXPECT_EQ(fileNamesIn(folder.path()), (Names{"backups", "sof2mp.cfg"})) << "limit " << limit;
+        expectNoTemporaries(backups.folder());
     }
 }
 

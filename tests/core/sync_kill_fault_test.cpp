@@ -100,6 +100,8 @@ protected:
         root_ = new TempFolder;
         for (const char* folder : {"game", "copies", "pristine", "backups"})
             fs::create_directory(root_->path() / folder);
+        // Made ahead, so its backups can be watched from the first one.
+        fs::create_directories(aBackups());
         writePatternFile(root_->file("game/sof2mp.cfg"), kMasterSize, 'm');
     }
     static void TearDownTestSuite()
@@ -124,6 +126,7 @@ protected:
     static std::string pristine(const std::string& name) { return root_->file("pristine/" + name); }
     static std::string copy(const std::string& name) { return root_->file("copies/" + name); }
     static std::string master() { return root_->file("game/sof2mp.cfg"); }
+    static fs::path aBackups() { return core::BackupStore(root_->path() / "backups").folderOf(copy("a.cfg")); }
 
     TargetList targets() const
     {
@@ -134,7 +137,7 @@ protected:
     // the kill landed before the child finished.
     bool killAt(const KillPoint& point)
     {
-        FolderWatch watch(root_->path() / (point.inBackups ? "backups" : "copies"));
+        FolderWatch watch(point.inBackups ? aBackups() : root_->path() / "copies");
         const std::string destinationName = point.destination;
         const auto reached = [&](const std::string& name, std::uint32_t mask) {
             if (point.renamed)
@@ -178,6 +181,16 @@ protected:
         return leftovers;
     }
 
+    // The same, in the backup folder and each target's folder in it.
+    static std::size_t leftoversInBackups(const std::function<bool(const std::string&)>& expected)
+    {
+        std::size_t leftovers = leftoversIn(root_->path() / "backups", expected);
+        for (const auto& entry : fs::directory_iterator(root_->path() / "backups"))
+            if (entry.is_directory())
+                leftovers += leftoversIn(entry.path(), expected);
+        return leftovers;
+    }
+
     static bool isDestinationOrDecoy(const std::string& name)
     {
         return name == "a.cfg" || name == "b.cfg" || name == "c.cfg"
@@ -205,7 +218,7 @@ TEST_F(KilledSynchronisation, LeavesEveryDestinationWholeAndTheNextRunClearsOnly
         EXPECT_TRUE(killAt(point)) << point.name << ": the synchronisation ended before the kill";
         expectEachDestinationWhole(std::string("after the kill at ") + point.name);
         leftoversSeen += leftoversIn(root_->path() / "copies", isDestinationOrDecoy);
-        leftoversSeen += leftoversIn(root_->path() / "backups", isBackup);
+        leftoversSeen += leftoversInBackups(isBackup);
         EXPECT_EQ(readBytes(root_->file("backups/notes.txt")), "the player's own notes");
     }
     EXPECT_GT(leftoversSeen, 0u) << "no kill left a temporary file: the points missed the copying";
@@ -215,14 +228,14 @@ TEST_F(KilledSynchronisation, LeavesEveryDestinationWholeAndTheNextRunClearsOnly
     core::BackupStore backups(root_->path() / "backups");
     ASSERT_FALSE(backups.backupsOf(copy("a.cfg")).empty());
     const std::string earlierBackup = backups.backupsOf(copy("a.cfg")).front().filename().string();
-    writeBytes(root_->file("backups/." + earlierBackup + ".quillet-Zz0123"), "half a backup");
+    writeBytes((aBackups() / ("." + earlierBackup + ".quillet-Zz0123")).string(), "half a backup");
 
     const core::FileErrors failures = core::synchroniseTargets(targets(), backups, true);
     EXPECT_TRUE(failures.empty()) << describe(failures);
     for (const char* name : {"a.cfg", "b.cfg", "c.cfg"})
         EXPECT_TRUE(sameBytes(copy(name), master())) << name;
     EXPECT_EQ(leftoversIn(root_->path() / "copies", isDestinationOrDecoy), 0u);
-    EXPECT_EQ(leftoversIn(root_->path() / "backups", isBackup), 0u);
+    EXPECT_EQ(leftoversInBackups(isBackup), 0u);
     for (const std::string& decoy : kDecoys)
         EXPECT_EQ(readBytes(copy(decoy)), "decoy " + decoy);
     EXPECT_EQ(readBytes(root_->file("backups/notes.txt")), "the player's own notes");

@@ -254,9 +254,10 @@ TEST_F(Synchronise, FileNamedByTwoSlotsIsBackedUpOnce)
 
     EXPECT_EQ(read(path("game/a.cfg")), kMaster);
     EXPECT_EQ(read(path("game/new.cfg")), kMaster);
-    const std::vector<std::string> backedUp = namesIn(path("backups"));
+    const std::vector<core::BackupTarget> backedUp = backups.list();
     ASSERT_EQ(backedUp.size(), 1u);
-    EXPECT_EQ(read(path("backups/" + backedUp[0])), "player's a");
+    ASSERT_EQ(backedUp[0].copies.size(), 1u);
+    EXPECT_EQ(read(backedUp[0].copies[0].file.string()), "player's a");
 #ifndef _WIN32
     EXPECT_TRUE(std::filesystem::is_symlink(path("game/link.cfg")));
     EXPECT_EQ(namesIn(path("game")), (std::vector<std::string>{"a.cfg", "link.cfg", "master.cfg", "new.cfg"}));
@@ -313,7 +314,8 @@ TEST_F(Synchronise, ReplacedDestinationIsBackedUpFirst)
     const auto kept = backups.backupsOf(path("game/a.cfg"));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(read(kept[0].string()), "player's a");
-    EXPECT_EQ(kept[0].parent_path(), path("backups"));
+    EXPECT_EQ(kept[0].parent_path(), backups.folderOf(path("game/a.cfg")));
+    EXPECT_EQ(backups.list().front().copies.front().reason, core::BackupReason::ReplacedOnLeaving);
 }
 
 TEST_F(Synchronise, EqualOrNewDestinationNeedsNoBackup)

@@ -112,11 +112,13 @@ TEST_F(TargetFiles, LinesThatAreNotFullPathsAreLeftOutAndNamed)
 TEST_F(TargetFiles, CheckRefusesBareNamesAndAsksAboutTheRest)
 {
     write(path("game/mp/autoexec.cfg"), "");
+    // Windows drops a trailing blank: in a folder of its own, that name is no second name of box 1's file.
+    std::filesystem::create_directories(path("other"));
     const TargetList::Texts texts{path("game/mp/sof2mp.cfg"),
                                   "sof2mp.cfg",
                                   path("game/mp/autoexec.cfg"),
                                   path("game/mp/../mp/sof2mp.cfg"),
-                                  path("game/mp/SOF2MP.CFG "),
+                                  path("other/SOF2MP.CFG "),
                                   path("gone/mp/sof2mp.cfg"),
                                   path("game/mp")};
 

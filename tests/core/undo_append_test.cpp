@@ -61,6 +61,9 @@ TEST_P(UndoBytes, TakesBackExactlyWhatTheAppendWrote)
     }
     // A copy is kept before each replacement, and only then.
     EXPECT_EQ(store.backupsOf(path("sof2mp.cfg")).size(), row.takenBack ? 1u : 0u);
+    if (row.takenBack) {
+        EXPECT_EQ(store.list().front().copies.front().reason, core::BackupReason::BeforeUndo);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

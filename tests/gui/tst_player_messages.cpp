@@ -86,7 +86,7 @@ void PlayerMessagesTest::copiesNotMade_data()
     QTest::addColumn<QString>("text");
 
     const QString kept = QStringLiteral("\n\nQuillet keeps a copy of each file before it replaces it, in "
-                                        "/home/p/.local/share/quillet/backups.");
+                                        "/home/p/.local/share/quillet/backups. File > Backups\u2026 puts one back.");
     QTest::newRow("first file missing")
         << "/games/a/sof2mp.cfg" << core::FileErrors{{"/games/a/sof2mp.cfg", "the file does not exist"}}
         << "/home/p/.local/share/quillet/backups"

@@ -185,7 +185,7 @@ void StartupAndLeavingTest::copyFailureIsToldAndTheProgramStillEnds()
     QCOMPARE(fakes->messages.shown[1].text,
              QStringLiteral("Quillet could not copy %1 over your other configuration files: the file does not exist. "
                             "They were left as they were.\n\nQuillet keeps a copy of each file before it replaces "
-                            "it, in %2.")
+                            "it, in %2. File > Backups\u2026 puts one back.")
                  .arg(missing, platform::fromNativePath(core::backupFolder().value())));
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("old\r\n"));
     QCOMPARE(fakes->exit.calls, 1);

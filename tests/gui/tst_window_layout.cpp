@@ -308,17 +308,19 @@ void WindowLayoutTest::mainWindowMenus()
     QCOMPARE(bar.at(1)->objectName(), QStringLiteral("About"));
     QCOMPARE(bar.at(1)->text(), QStringLiteral("&About"));
     const QList<QAction*> file = bar.at(0)->menu()->actions();
-    QCOMPARE(file.size(), 4);
+    QCOMPARE(file.size(), 5);
     QCOMPARE(file.at(0)->objectName(), QStringLiteral("Keys"));
     QCOMPARE(file.at(0)->text(), QStringLiteral("&Keys\u2026"));
     QCOMPARE(file.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
-    QCOMPARE(file.at(1)->objectName(), QStringLiteral("options"));
-    QCOMPARE(file.at(1)->text(), QStringLiteral("&Options"));
-    QCOMPARE(file.at(2)->objectName(), QStringLiteral("UndoBind"));
+    QCOMPARE(file.at(1)->objectName(), QStringLiteral("Backups"));
+    QCOMPARE(file.at(1)->text(), QStringLiteral("&Backups\u2026"));
+    QCOMPARE(file.at(2)->objectName(), QStringLiteral("options"));
+    QCOMPARE(file.at(2)->text(), QStringLiteral("&Options"));
+    QCOMPARE(file.at(3)->objectName(), QStringLiteral("UndoBind"));
     // No shortcut: Ctrl+Z stays with the boxes, where it undoes typing.
-    QVERIFY(file.at(2)->shortcut().isEmpty());
-    QCOMPARE(file.at(3)->objectName(), QStringLiteral("Exit"));
-    QCOMPARE(file.at(3)->text(), QStringLiteral("E&xit"));
+    QVERIFY(file.at(3)->shortcut().isEmpty());
+    QCOMPARE(file.at(4)->objectName(), QStringLiteral("Exit"));
+    QCOMPARE(file.at(4)->text(), QStringLiteral("E&xit"));
 }
 
 void WindowLayoutTest::tabOrder_data()

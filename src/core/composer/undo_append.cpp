@@ -44,7 +44,7 @@ std::optional<FileError> takeBack(const AppendedBytes& appended, BackupStore& ba
         return failure;
     if (auto refused = checkWritable(appended.path))
         return refused;
-    if (auto failure = backups.keep(appended.path))
+    if (auto failure = backups.keep(appended.path, BackupReason::BeforeUndo))
         return failure;
     return replaceFileContent(appended.path, before);
 }

@@ -57,7 +57,7 @@ std::optional<FileError> copyOver(const std::string& master, const std::string& 
         // fails and says why.
         if (sameContent(master, destination).value_or(false))
             return std::nullopt;
-        if (auto failure = backups.keep(destination))
+        if (auto failure = backups.keep(destination, BackupReason::ReplacedOnLeaving))
             return failure;
     }
     return copyFile(master, destination);

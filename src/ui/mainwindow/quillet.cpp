@@ -108,6 +108,7 @@ quillet::quillet(const core::TargetList& targets)
     connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
     connect(ui->UndoBind, &QAction::triggered, this, &quillet::undoLastBind);
     connect(ui->Keys, &QAction::triggered, this, &quillet::keysRequested);
+    connect(ui->Backups, &QAction::triggered, this, &quillet::backupsRequested);
     connect(ui->cmdKeys, &QPushButton::clicked, this, &quillet::keysRequested);
 
     ui->Typ_name->setFocus();

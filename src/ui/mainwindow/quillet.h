@@ -51,6 +51,8 @@ signals:
     void aboutRequested();
     // File > Keys, or the Keys button.
     void keysRequested();
+    // File > Backups….
+    void backupsRequested();
     // A bind was appended to the targets or taken back.
     void targetsWritten();
     // A help icon was clicked; `topic` is its number, as now in picnum.

@@ -88,12 +88,36 @@ QString bindNotTakenBackMessage(const core::FileErrors& failures)
         .arg(failureList(failures));
 }
 
+QString restoreQuestion(const std::string& target, const QString& when)
+{
+    return words("Put back the copy of %1 made %2? What the file holds now is kept as a copy first.")
+        .arg(shown(target), when);
+}
+
+QString backupRestoredMessage(const std::string& target, const QString& when, bool keptCopy)
+{
+    return keptCopy ? words("%1 was put back as it was at %2; what it held is kept as a copy.").arg(shown(target), when)
+                    : words("%1 was put back as it was at %2.").arg(shown(target), when);
+}
+
+QString backupNotRestoredMessage(const core::FileError& failure)
+{
+    return words("Quillet could not put the copy back, so the file was left as it was:\n%1")
+        .arg(failureList({failure}));
+}
+
+QString folderNotOpenedMessage(const std::string& folder)
+{
+    return words("Quillet could not open %1 in the file manager.").arg(shown(folder));
+}
+
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
                              const std::optional<std::string>& backupFolder)
 {
     // The window is going away: say where the old copies are, not where to look next time.
     const QString backups = backupFolder
-        ? words("\n\nQuillet keeps a copy of each file before it replaces it, in %1.").arg(shown(*backupFolder))
+        ? words("\n\nQuillet keeps a copy of each file before it replaces it, in %1. File > Backups… puts "
+                "one back.").arg(shown(*backupFolder))
         : QString();
     // The first file itself failed: no copy was made at all.
     if (failures.size() == 1 && failures.front().path == first) {

@@ -45,6 +45,19 @@ QString bindNotTakenBackMessage(const core::FileErrors& failures);
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
                              const std::optional<std::string>& backupFolder);
 
+// File > Backups…: whether to put back the copy of `target` made `when`.
+QString restoreQuestion(const std::string& target, const QString& when);
+
+// The copy made `when` is back in `target`; `keptCopy` when what the file
+// held was kept as a copy first.
+QString backupRestoredMessage(const std::string& target, const QString& when, bool keptCopy);
+
+// A copy could not be put back; the file was left as it was.
+QString backupNotRestoredMessage(const core::FileError& failure);
+
+// The system's file manager did not open the backups folder.
+QString folderNotOpenedMessage(const std::string& folder);
+
 // The setup window's Continue refuses names that are not full paths: which
 // boxes, and what to do. `texts` are the boxes' names.
 QString targetsRefusedMessage(const core::TargetCheck& check, const core::TargetList::Texts& texts);
