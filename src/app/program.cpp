@@ -42,7 +42,7 @@ quillet& Program::mainWindow()
 {
     if (main_)
         return *main_;
-    main_ = std::make_unique<quillet>(targets);
+    main_ = std::make_unique<quillet>(targets, firstTargetHeldContentAtStart);
     quillet* window = main_.get();
     window->setWindowIcon(icon_);
     QObject::connect(&startupLoad, &QTimer::timeout, window, [this] {

@@ -37,6 +37,7 @@ private slots:
     void hiddenSetupWindowDoesNotKeepTheProgramAlive();
     void firstLineThatIsNotAFullPathIsLeftOutAndNothingIsSpread();
     void firstFileMadeThisRunIsNotSpread();
+    void exitQuestionNamesNoFileAlreadyTheSame();
 
 private:
     // addrs holds "master", fileb names an old copy; filea is empty.
@@ -125,7 +126,13 @@ void StartupAndLeavingTest::exitAnsweredNoChangesNothing()
     exitItem()->trigger();
 
     QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you sure you want to exit?"));
+    // The question names the file leaving would replace, and where its copy goes.
+    QCOMPARE(fakes->messages.shown[0].text,
+             QStringLiteral("Are you sure you want to exit?\n\nLeaving copies your first file, %1, over these files, "
+                            "which differ from it:\n%2\n\nQuillet keeps a copy of each first: File > Backups\u2026 "
+                            "puts one back.")
+                 .arg(QDir::toNativeSeparators(program->path(QStringLiteral("master.cfg"))),
+                      QDir::toNativeSeparators(program->path(QStringLiteral("copy.cfg")))));
     QCOMPARE(fakes->messages.shown[0].title, QStringLiteral("Project1"));
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNo);
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("old\r\n"));
@@ -304,6 +311,19 @@ void StartupAndLeavingTest::firstFileMadeThisRunIsNotSpread()
     QCOMPARE(fakes->messages.shown.size(), 1);
     QVERIFY2(fakes->messages.shown[0].text.contains(QStringLiteral("missing or empty when Quillet started")),
              qPrintable(fakes->messages.shown[0].text));
+}
+
+void StartupAndLeavingTest::exitQuestionNamesNoFileAlreadyTheSame()
+{
+    quillet& main = program->mainWindowWithoutLoad();
+    program->targets = masterAndOneCopy();
+    program->writeFile(program->path(QStringLiteral("copy.cfg")), "bind x say master\r\n");
+    main.show();
+    fakes->messages.answer(Answer::No);
+    exitItem()->trigger();
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you sure you want to exit?"));
 }
 
 QTEST_MAIN(StartupAndLeavingTest)

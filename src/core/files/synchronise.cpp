@@ -63,6 +63,15 @@ std::optional<FileError> copyOver(const std::string& master, const std::string& 
     return copyFile(master, destination);
 }
 
+// The master itself and any second name of a file are not destinations.
+std::vector<TargetFile> destinationsOf(const TargetList& targets)
+{
+    std::vector<TargetFile> destinations = distinctTargets(targets);
+    if (!destinations.empty() && destinations.front().slot == 0)
+        destinations.erase(destinations.begin());
+    return destinations;
+}
+
 } // namespace
 
 FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups, bool firstHeldContentAtStart)
@@ -72,11 +81,7 @@ FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups, b
     for (std::size_t slot = 1; slot < slots.size(); ++slot)
         if (!slots[slot].empty() && !isFullPath(slots[slot]))
             failures.push_back({slots[slot], kNotFullPathReason});
-    // The master itself and any second name of a file are not destinations.
-    std::vector<TargetFile> destinations = distinctTargets(targets);
-    const bool masterListed = !destinations.empty() && destinations.front().slot == 0;
-    if (masterListed)
-        destinations.erase(destinations.begin());
+    const std::vector<TargetFile> destinations = destinationsOf(targets);
     if (destinations.empty())
         return failures;
 
@@ -88,6 +93,18 @@ FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups, b
         if (auto failure = copyOver(targets.addrs, destination.path, backups))
             failures.push_back(std::move(*failure));
     return failures;
+}
+
+std::vector<std::string> filesLeavingReplaces(const TargetList& targets, bool firstHeldContentAtStart)
+{
+    std::vector<std::string> replaced;
+    const std::vector<TargetFile> destinations = destinationsOf(targets);
+    if (destinations.empty() || masterRefusal(targets.addrs, firstHeldContentAtStart))
+        return replaced;
+    for (const TargetFile& destination : destinations)
+        if (exists(destination.path) && !sameContent(targets.addrs, destination.path).value_or(false))
+            replaced.push_back(destination.path);
+    return replaced;
 }
 
 } // namespace core

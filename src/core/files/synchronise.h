@@ -4,6 +4,7 @@
 #include "core/settings/target_list.h"
 
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -20,5 +21,9 @@ class BackupStore;
 // its bytes, is left as it is; a read-only destination, or one whose backup
 // failed, is listed and left alone. Empty result: every copy was made.
 FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups, bool firstHeldContentAtStart);
+
+// The existing files synchroniseTargets would replace now: each destination
+// whose bytes differ from the first file's. None when it would copy nothing.
+std::vector<std::string> filesLeavingReplaces(const TargetList& targets, bool firstHeldContentAtStart);
 
 } // namespace core

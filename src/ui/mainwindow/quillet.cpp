@@ -3,6 +3,7 @@
 #include "ui/services/player_messages.h"
 #include "core/composer/append_bind.h"
 #include "core/composer/undo_append.h"
+#include "core/files/synchronise.h"
 #include "core/files/backup_store.h"
 #include "core/settings/user_folders.h"
 #include "core/composer/chat_preview.h"
@@ -53,8 +54,9 @@ std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options
 
 } // namespace
 
-quillet::quillet(const core::TargetList& targets)
-    : targets_(targets), ui(std::make_unique<Ui::quillet>())
+quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldContentAtStart)
+    : targets_(targets), firstTargetHeldContentAtStart_(firstTargetHeldContentAtStart),
+      ui(std::make_unique<Ui::quillet>())
 {
     // Set before the controls are made, so each is laid out once, in this
     // font. The widest option caption, "KeyPad - Home", fits its button from
@@ -430,7 +432,8 @@ void quillet::offerUndo()
 
 void quillet::exitAfterAsking()
 {
-    if (!player::ask(this, tr("Are you sure you want to exit?")))
+    const std::vector<std::string> replaced = core::filesLeavingReplaces(targets_, firstTargetHeldContentAtStart_);
+    if (!player::ask(this, player::exitQuestion(targets_.addrs, replaced)))
         return;
     leaveOnce();
     desktop::services().exit->exitNow();

@@ -31,7 +31,9 @@ class quillet final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit quillet(const core::TargetList& targets);
+    // `firstTargetHeldContentAtStart`: see core::synchroniseTargets; the
+    // Exit question names the files leaving would replace.
+    quillet(const core::TargetList& targets, const bool& firstTargetHeldContentAtStart);
     ~quillet() override;
 
     // Chooses the key the game binds as `gameName` for the next bind: its
@@ -97,6 +99,7 @@ private:
     void leaveOnce();
 
     const core::TargetList& targets_;
+    const bool& firstTargetHeldContentAtStart_;
     std::unique_ptr<Ui::quillet> ui;
     std::vector<QRadioButton*> keyOptions_;
     std::vector<QRadioButton*> kindOptions_;

@@ -111,6 +111,20 @@ QString folderNotOpenedMessage(const std::string& folder)
     return words("Quillet could not open %1 in the file manager.").arg(shown(folder));
 }
 
+QString exitQuestion(const std::string& first, const std::vector<std::string>& replaced)
+{
+    QString text = words("Are you sure you want to exit?");
+    if (replaced.empty())
+        return text;
+    QStringList paths;
+    for (const std::string& path : replaced)
+        paths << shown(path);
+    return text
+        + words("\n\nLeaving copies your first file, %1, over these files, which differ from it:\n%2\n\n"
+                "Quillet keeps a copy of each first: File > Backups… puts one back.")
+              .arg(shown(first), paths.join(QLatin1Char('\n')));
+}
+
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
                              const std::optional<std::string>& backupFolder)
 {

@@ -40,6 +40,10 @@ QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErr
 // Undo could not take the bind back from these files, which keep it.
 QString bindNotTakenBackMessage(const core::FileErrors& failures);
 
+// File > Exit: "Are you sure you want to exit?", then the files leaving
+// would replace with a copy of `first`, when there are any.
+QString exitQuestion(const std::string& first, const std::vector<std::string>& replaced);
+
 // Leaving: the first file `first` could not be copied over the others. Ends
 // with where the copies replaced files are kept, `backupFolder`, when known.
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
