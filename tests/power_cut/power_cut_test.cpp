@@ -10,8 +10,9 @@
 // After each cut, on the folder under the mount: every target holds its
 // whole old content or its whole new content (the new one when the
 // operation reported success), every target that was replaced has a whole
-// backup of its old content, nothing but temporary files was added, and the
-// next run's clean-up removes exactly those.
+// backup of its old content, every new copy lies beside a "target path.txt"
+// holding its target's whole full path, nothing but temporary files was
+// added, and the next run's clean-up removes exactly those.
 //
 // Usage: power_cut_test DRIVER LAZYFS_FOLDER. Exit 77 (skipped) without
 // /dev/fuse, without root, or without LazyFS built.
