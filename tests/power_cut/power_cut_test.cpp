@@ -630,7 +630,9 @@ int main(int argc, char** argv)
         return kSkipped;
     }
 
-    char pattern[] = "/tmp/quillet-power-cut-XXXXXX";
+    // LazyFS ignores a config path with "-o" in it, in any case, taking it for
+    // an option: no '-' may come before the random letters.
+    char pattern[] = "/tmp/quillet-power-cut.XXXXXX";
     const char* made = ::mkdtemp(pattern);
     if (!made) {
         std::cerr << "cannot make a temporary folder\n";
