@@ -7,6 +7,7 @@
 //                                      each got is written to RECORD
 //   synchronise BACKUPS TARGET...      the first target copied over the others
 //   undo BACKUPS RECORD                the append RECORD describes taken back
+//   restore BACKUPS TARGET             the oldest copy kept of TARGET put back
 //   settings FILE TEXT...              the settings file holds the seven texts
 //   cleanup BACKUPS FILE...            what a next run clears beside each file
 //                                      and in the backup folder
@@ -114,6 +115,21 @@ int undo(const Arguments& arguments)
     return reported(core::undoAppend(readRecord(arguments[1]), backups));
 }
 
+int restore(const Arguments& arguments)
+{
+    core::BackupStore backups(arguments[0]);
+    const std::string target = fs::absolute(arguments[1]).lexically_normal().string();
+    for (const core::BackupTarget& kept : backups.list()) {
+        if (kept.path != target)
+            continue;
+        // The list is newest first.
+        const auto failure = core::restoreBackup(kept.copies.back(), backups);
+        return reported(failure ? core::FileErrors{*failure} : core::FileErrors{});
+    }
+    std::cerr << target << ": no copy of it is kept\n";
+    return 1;
+}
+
 int settings(const Arguments& arguments)
 {
     const auto failure = core::writeSettingsFile(arguments[0], targetList(arguments.begin() + 1, arguments.end()));
@@ -137,7 +153,7 @@ struct Operation {
 };
 
 constexpr Operation kOperations[] = {
-    {"append", 3, append},     {"synchronise", 2, synchronise}, {"undo", 2, undo},
+    {"append", 3, append},     {"synchronise", 2, synchronise}, {"undo", 2, undo}, {"restore", 2, restore},
     {"settings", 1, settings}, {"cleanup", 1, cleanup},
 };
 
@@ -152,6 +168,6 @@ int main(int argc, char** argv)
             if (name == operation.name && arguments.size() >= operation.leastArguments)
                 return operation.run(arguments);
     }
-    std::cerr << "usage: power_cut_driver append|synchronise|undo|settings|cleanup ARGUMENTS...\n";
+    std::cerr << "usage: power_cut_driver append|synchronise|undo|restore|settings|cleanup ARGUMENTS...\n";
     return 2;
 }

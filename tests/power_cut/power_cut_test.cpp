@@ -10,13 +10,15 @@
 // After each cut, on the folder under the mount: every target holds its
 // whole old content or its whole new content (the new one when the
 // operation reported success), every target that was replaced has a whole
-// backup of its old content, nothing but temporary files was added, and the
-// next run's clean-up removes exactly those.
+// backup of its old content, every new copy lies beside a "target path.txt"
+// holding its target's whole full path, nothing but temporary files was
+// added, and the next run's clean-up removes exactly those.
 //
 // Usage: power_cut_test DRIVER LAZYFS_FOLDER. Exit 77 (skipped) without
 // /dev/fuse, without root, or without LazyFS built.
 
 #include "core/files/atomic_file.h"
+#include "core/files/backup_store.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -46,6 +48,7 @@ using Arguments = std::vector<std::string>;
 
 constexpr int kSkipped = 77;
 constexpr int kWaitMs = 20'000;
+constexpr const char* kTargetFileName = core::BackupStore::kTargetFileName;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -272,16 +275,19 @@ std::vector<Step> stepsIn(const std::string& log)
 }
 
 // The path as a pattern matching it in any run: temporary files' random
-// letters and a backup's time stamp differ from run to run.
+// letters and a backup copy's local date and time (with its number within
+// the second) differ from run to run. LazyFS splits its commands at '=', so
+// the pattern has none.
 std::string patternOf(const std::string& path)
 {
-    static const std::regex varying(R"(\.quillet-[A-Za-z0-9]{6}$|[0-9]{8}T[0-9]{6}Z)");
+    static const std::string stamp = R"([0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}-[0-9]{2}-[0-9]{2}( \([0-9]+\))?)";
+    static const std::regex varying(R"(\.quillet-[A-Za-z0-9]{6}$)" "|" + stamp);
     static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
     std::string pattern;
     std::size_t at = 0;
     for (auto it = std::sregex_iterator(path.begin(), path.end(), varying); it != std::sregex_iterator(); ++it) {
         pattern += std::regex_replace(path.substr(at, it->position() - at), special, R"(\$&)");
-        pattern += it->str()[0] == '.' ? R"(\.quillet-[A-Za-z0-9]{6})" : "[0-9]{8}T[0-9]{6}Z";
+        pattern += it->str()[0] == '.' ? R"(\.quillet-[A-Za-z0-9]{6})" : stamp;
         at = it->position() + it->length();
     }
     return pattern + std::regex_replace(path.substr(at), special, R"(\$&)") + "$";
@@ -299,7 +305,7 @@ class PowerCutTest {
 public:
     PowerCutTest(fs::path driver, fs::path lazyfs, fs::path work)
         : driver_(std::move(driver)), lazyfs_(std::move(lazyfs)), work_(std::move(work)),
-          root_(work_ / "root"), mount_(work_ / "mount"), plain_(work_ / "plain")
+          root_(work_ / "root"), mount_(work_ / "mount")
     {
     }
 
@@ -307,11 +313,15 @@ public:
     std::size_t check(const Operation& operation)
     {
         operation_ = &operation;
-        // What the operation makes of the files when nothing goes wrong.
-        lay(plain_, operation.before);
-        if (run(commandOn(plain_)) != 0)
+        // What the operation makes of the files when nothing goes wrong, on
+        // the mount point before anything is mounted there: the backups name
+        // their targets by full path, so it takes the paths of the runs that cut.
+        lay(mount_, operation.before);
+        const int plain = run(commandOn(mount_));
+        after_ = snapshot(mount_);
+        fs::remove_all(mount_);
+        if (plain != 0)
             throw Failure(operation.name + " fails even without a power cut");
-        after_ = snapshot(plain_);
 
         // The first run logs the steps; its power goes after the report.
         lay(root_, operation.before);
@@ -392,14 +402,52 @@ private:
         return operation_->keepsBackups && path.rfind("backups/", 0) == 0 && !isTemporary(path);
     }
 
+    static bool isTargetFile(const std::string& path)
+    {
+        return fs::path(path).filename() == kTargetFileName;
+    }
+
+    // The file a backup folder's "target path.txt" names, below the root;
+    // empty when it is missing or is not the whole full path of a file the
+    // scenario has.
+    std::string targetOfFolder(const Files& found, const std::string& folder) const
+    {
+        const auto file = found.find(folder + "/" + kTargetFileName);
+        if (file == found.end())
+            return {};
+        for (const auto& [path, content] : operation_->before)
+            if (file->second == (mount_ / path).string())
+                return path;
+        return {};
+    }
+
     void verify(const std::string& where, int status)
     {
         const Operation& operation = *operation_;
         const Files found = snapshot(root_);
-        std::vector<std::string> backupContents;
-        for (const auto& [path, content] : found)
-            if (isBackup(path))
-                backupContents.push_back(content);
+        const auto unchanged = [&operation](const std::string& path, const std::string& content) {
+            const auto before = operation.before.find(path);
+            return before != operation.before.end() && before->second == content;
+        };
+
+        // Every copy this run made, by the target its folder names.
+        std::multimap<std::string, std::string> copies;
+        for (const auto& [path, content] : found) {
+            if (!isBackup(path) || unchanged(path, content))
+                continue;
+            const std::string folder = fs::path(path).parent_path().generic_string();
+            const std::string target = targetOfFolder(found, folder);
+            if (isTargetFile(path)) {
+                if (target.empty())
+                    violation(where, path + " is not the whole full path of a target (\"" + content + "\")");
+            } else if (target.empty()) {
+                violation(where, "the copy " + path + " has no whole " + kTargetFileName + " beside it");
+            } else if (content != operation.before.at(target)) {
+                violation(where, "the copy " + path + " is not a whole old content of " + target);
+            } else {
+                copies.emplace(target, content);
+            }
+        }
 
         for (const std::string& target : operation.targets) {
             const auto it = found.find(target);
@@ -409,25 +457,19 @@ private:
                 violation(where, target + " is gone");
                 continue;
             }
+            const auto kept = copies.equal_range(target);
             if (it->second != old && it->second != now)
                 violation(where, target + " holds neither its old content nor its new one (" +
                                      std::to_string(it->second.size()) + " bytes)");
             else if (status == 0 && it->second != now)
                 violation(where, target + " lost what the operation reported done");
-            else if (operation.keepsBackups && old != now && it->second == now
-                     && std::find(backupContents.begin(), backupContents.end(), old) == backupContents.end())
+            else if (operation.keepsBackups && old != now && it->second == now && kept.first == kept.second)
                 violation(where, target + " was replaced without a whole backup of its old content");
         }
         for (const auto& [path, content] : found) {
-            if (isTemporary(path))
+            if (isTemporary(path) || isBackup(path))
                 continue;
-            if (isBackup(path)) {
-                bool whole = false;
-                for (const std::string& target : operation.targets)
-                    whole = whole || content == operation.before.at(target);
-                if (!whole)
-                    violation(where, "the backup " + path + " is not a whole old content");
-            } else if (std::find(operation.targets.begin(), operation.targets.end(), path) == operation.targets.end()) {
+            if (std::find(operation.targets.begin(), operation.targets.end(), path) == operation.targets.end()) {
                 const auto before = operation.before.find(path);
                 if (before == operation.before.end())
                     violation(where, "left " + path + ", which is no temporary file");
@@ -455,7 +497,7 @@ private:
         }
     }
 
-    fs::path driver_, lazyfs_, work_, root_, mount_, plain_;
+    fs::path driver_, lazyfs_, work_, root_, mount_;
     const Operation* operation_ = nullptr;
     Files after_;
     std::vector<std::string> violations_;
@@ -534,6 +576,26 @@ std::vector<Operation> operations(const fs::path& driver, const fs::path& work)
                     },
                     kTargets, true});
 
+    // Restore starts from two leavings, with the first file changed between
+    // them, and puts back the oldest copy of the second target: the copies
+    // name their targets by full path, so they are made where the runs mount.
+    const fs::path mount = work / "mount";
+    lay(mount, gameFiles());
+    Arguments leave{driver.string(), "synchronise", (mount / "backups").string()};
+    for (const std::string& path : targetsOn(mount))
+        leave.push_back(path);
+    const bool leftTwice = run(leave) == 0
+        && (writeFile(mount / kTargets[0], "seta name \"Alpha\"\r\nbind F9 \"say changed\"\r\n"), run(leave) == 0);
+    Files leftBehind = snapshot(mount);
+    fs::remove_all(mount);
+    if (!leftTwice)
+        throw Failure("the leavings that restore starts from failed");
+    list.push_back({"restore", leftBehind,
+                    [](const fs::path& base) {
+                        return Arguments{"restore", (base / "backups").string(), (base / kTargets[1]).string()};
+                    },
+                    {kTargets[1]}, true});
+
     list.push_back({"settings",
                     {{"settings/dims.dll", "/old/a.cfg\r\n/old/b.cfg\r\n\r\n\r\n\r\n\r\n\r\n"}},
                     [](const fs::path& base) {
@@ -568,7 +630,9 @@ int main(int argc, char** argv)
         return kSkipped;
     }
 
-    char pattern[] = "/tmp/quillet-power-cut-XXXXXX";
+    // LazyFS ignores a config path with "-o" in it, in any case, taking it for
+    // an option: no '-' may come before the random letters.
+    char pattern[] = "/tmp/quillet-power-cut.XXXXXX";
     const char* made = ::mkdtemp(pattern);
     if (!made) {
         std::cerr << "cannot make a temporary folder\n";

@@ -4,6 +4,7 @@
 #include "core/files/content_hash.h"
 #include "core/files/file_copy.h"
 #include "core/files/file_error.h"
+#include "core/files/file_handle.h"
 #include "core/files/regular_file.h"
 
 #include <algorithm>
@@ -98,6 +99,28 @@ std::string shortHash(const std::string& full)
     char text[9] = {};
     std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(contentHash(full) & 0xffffffffu));
     return text;
+}
+
+// Creates `folder` and the folders above it that are missing, each one on
+// disk before this returns: a new folder's name is only durable once its
+// parent is flushed, and a power cut that lost the folder would take the
+// copies flushed inside it, after their targets were replaced.
+std::error_code createFoldersOnDisk(const fs::path& folder)
+{
+    std::vector<fs::path> made;
+    std::error_code error;
+    for (fs::path at = folder; !at.empty() && !fs::exists(at, error); at = at.parent_path()) {
+        made.push_back(at);
+        if (at == at.parent_path())
+            break;
+    }
+    fs::create_directories(folder, error);
+    if (error)
+        return error;
+    // The deepest first, so each parent is flushed after its child is in it.
+    for (const fs::path& each : made)
+        flushFolderToDisk(each.has_parent_path() ? each.parent_path() : fs::path("."));
+    return {};
 }
 
 std::optional<std::string> readTargetFile(const fs::path& folder)
@@ -330,9 +353,7 @@ std::optional<fs::path> BackupStore::existingFolderOf(const std::string& full) c
 std::optional<FileError> BackupStore::claimFolder(const std::string& full, fs::path& folder) const
 {
     folder = folderOf(full);
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
+    if (const std::error_code error = createFoldersOnDisk(folder))
         return FileError{folder.string(), systemReason(error)};
     if (readTargetFile(folder) == full)
         return std::nullopt;
@@ -352,9 +373,7 @@ std::optional<FileError> BackupStore::keep(const std::string& path, BackupReason
         return noBackup(failure->reason);
     source.close();
 
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    if (error)
+    if (const std::error_code error = createFoldersOnDisk(folder_))
         return noBackup(systemReason(error));
     const std::string full = fullPath(path);
     // Copies an earlier version kept count towards the limit from now on.
