@@ -31,8 +31,8 @@ struct RadioCalls {
 
     // The texts the team may see for `vsay_team id` from a speaker whose
     // model is not female: male1.voice's, with no fallback to the other file
-    // (the SDK's cg_servercmds.c CG_VoiceChatLocal looks in the one file
-    // cg_players.c chose by the model). Null when that file lacks the id, and
+    // (the SDK's cg_servercmds.c, in its CG_VoiceChat functions, looks in
+    // the one file cg_players.c chose by the speaker's model). Null when that file lacks the id, and
     // then the game does nothing; empty for a call with no sound.
     const std::vector<std::string>* textsOf(std::string_view id) const;
     // The same for a speaker with a female model, from female1.voice.
