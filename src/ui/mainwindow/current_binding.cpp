@@ -99,11 +99,10 @@ QStringList configSizeWarnings(const std::vector<TargetSize>& targets, std::uint
 {
     QStringList warnings;
     const QString limit = kilobytes(core::console::kCommandBufferBytes);
-    for (std::size_t at = 0; at < targets.size(); ++at) {
-        const TargetSize& target = targets[at];
+    for (const TargetSize& target : targets) {
         if (!target.size)
             continue;
-        const QString name = at == 0 ? QFileInfo(platform::fromNativePath(target.path)).fileName()
+        const QString name = target.first ? QFileInfo(platform::fromNativePath(target.path)).fileName()
                                      : platform::fromNativePath(target.path);
         switch (core::console::configRunAfter(*target.size, appended)) {
         case core::console::ConfigRun::Runs:

@@ -30,6 +30,7 @@ KeyFacts keyFactsFor(const std::string& key, const std::string& firstTarget, con
 // A target and its size in bytes (nothing when it cannot be looked at).
 struct TargetSize {
     std::string path;
+    bool first = false; // the first target, which the note is about
     std::optional<std::uint64_t> size;
 };
 

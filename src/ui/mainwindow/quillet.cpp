@@ -4,6 +4,7 @@
 #include "core/composer/append_bind.h"
 #include "core/composer/undo_append.h"
 #include "core/files/backup_store.h"
+#include "core/settings/target_files.h"
 #include "core/settings/user_folders.h"
 #include "core/composer/chat_preview.h"
 #include "core/composer/vocabulary.h"
@@ -328,10 +329,8 @@ void quillet::readTargetsForTheNote()
         }
     }
     targetSizes_.clear();
-    const core::TargetList::Texts paths = targets_.texts();
-    for (std::size_t at = 0; at < paths.size(); ++at)
-        if (at == 0 || !paths[at].empty())
-            targetSizes_.push_back({paths[at], core::console::configSize(paths[at])});
+    for (const core::TargetFile& target : core::distinctTargets(targets_))
+        targetSizes_.push_back({target.path, target.slot == 0, core::console::configSize(target.path)});
 }
 
 std::optional<std::string> quillet::lineNow() const
