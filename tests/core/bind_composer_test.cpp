@@ -137,7 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GapCase{"WholeMessageBind", {"KP_Home", "Say", "", "", "hi"}, std::nullopt},
         GapCase{"WholeSoundBind", {"Home", "VSay_Team", "Clear", "", ""}, std::nullopt},
-        GapCase{"EmptyMessageIsStillABind", {"Home", "Say_Team", "", "", ""}, std::nullopt},
+        GapCase{"EmptyTeamMessage", {"Home", "Say_Team", "", "", ""}, BindGap::NoMessage},
+        GapCase{"SayOfBlanks", {"Home", "Say", "", "", " \t "}, BindGap::NoMessage},
+        GapCase{"NameOfOnlyAComment", {"Home", "Name", "", "", "// me"}, BindGap::NoMessage},
+        GapCase{"ACodeAloneIsSaid", {"Home", "Say", "", "", " ^1"}, std::nullopt},
+        GapCase{"SoundKindNeedsNoMessage", {"Home", "VSay_Team", "Clear", "", "  "}, std::nullopt},
+        GapCase{"KeyComesBeforeMessage", {"", "Say", "", "", ""}, BindGap::NoKey},
         GapCase{"NoKind", {"KP_Home", "", "", "", "hi"}, BindGap::NoKind},
         GapCase{"NoKey", {"", "Say", "", "", "hi"}, BindGap::NoKey},
         GapCase{"NothingAtAll", {"", "", "", "", ""}, BindGap::NoKind},

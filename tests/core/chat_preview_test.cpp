@@ -166,6 +166,15 @@ INSTANTIATE_TEST_SUITE_P(
         SaidCase{"colour codes and tokens are words like any other", " ^1 #h  ^ ", "^1 #h ^", ""}),
     [](const testing::TestParamInfo<SaidCase>& info) { return testName(info.param.name); });
 
+// Only a '%' the game reads is told of: one past a comment never arrives.
+TEST(SaysPercent, OnlyWhatTheGameReads)
+{
+    EXPECT_TRUE(core::saysPercent("50% off"));
+    EXPECT_TRUE(core::saysPercent("%"));
+    EXPECT_FALSE(core::saysPercent("50 off // 100%"));
+    EXPECT_FALSE(core::saysPercent("no percent"));
+}
+
 // A line as "what is drawn" and one colour letter per character drawn: w
 // white, r red, g green, b blue, y yellow, o the Orange label; upper case
 // where the game shows it, lower case where it is lost. A placeholder is
@@ -243,8 +252,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Player: hi", "RRRRRRWWGG"}},
         LineCase{"team chat brackets the name in the team's colour", "Ann", "gg", Form::ToTeam, Side::BlueTeam,
                  {"(Ann): gg", "BBBBBWWGG"}},
-        LineCase{"team chat without teams is shown as say", "Ann", "gg", Form::ToTeam, Side::NoTeams,
-                 {"Ann: gg", "WWWWWGG"}},
+        LineCase{"team chat without teams reaches no one", "Ann", "gg", Form::ToTeam, Side::NoTeams,
+                 {"gg", "ww"}},
+        LineCase{"every % arrives as a dot, in the name too", "100%", "50% off", Form::ToAll, Side::NoTeams,
+                 {"100.: 50. off", "WWWWWWGGGGGGG"}},
+        LineCase{"a % the game cuts stays as written", "P", std::string(139, 'y') + "%%", Form::ToAll,
+                 Side::NoTeams, {"P: " + std::string(139, 'y') + ".%", "WWW" + times(140, 'G') + "g"}},
+        LineCase{"a radio call's text is the player's own: its % stays", "A%", "50%", Form::Radio, Side::RedTeam,
+                 {"(A.): 50%", "RRRRWWGGG"}},
         LineCase{"without teams the name keeps its codes, and the message its own", "^4Big^1Boss", "^3go  go",
                  Form::ToAll, Side::NoTeams, {"BigBoss: go go", "BBBRRRRWWYYYYY"}},
         LineCase{"a team game drops every code of the name", "^4Big^1Boss", "^bhi", Form::ToTeam, Side::RedTeam,
@@ -307,6 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"cut after 35 bytes", std::string(40, 'n'), false,
                              {std::string(40, 'n'), times(35, 'W') + times(5, 'w')}},
                     NameCase{"tokens are no values in a name", "#h", false, {"#h", "WW"}},
+                    NameCase{"a % arrives as a dot", "100%", false, {"100.", "WWWW"}},
                     NameCase{"no word, no new name", "  ", false, {"", ""}}),
     [](const testing::TestParamInfo<NameCase>& info) { return testName(info.param.name); });
 

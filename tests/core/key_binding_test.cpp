@@ -117,6 +117,10 @@ struct NoteCase {
     bool knownKey;
     std::optional<std::string> binding;
     bool stopsAtNul;
+    std::optional<std::string> readAs = {};
+    bool opensConsole = false;
+    std::optional<std::string> held = {};
+    bool moreThanTalk = false;
 };
 
 void PrintTo(const NoteCase& row, std::ostream* out)
@@ -134,6 +138,10 @@ TEST_P(KeyNoteFor, ReadsTheLineAndTheFirstTargetAsTheGameWill)
     EXPECT_EQ(note.knownKey, row.knownKey);
     EXPECT_EQ(note.binding, row.binding);
     EXPECT_EQ(note.targetStopsAtNul, row.stopsAtNul);
+    EXPECT_EQ(note.readAs, row.readAs);
+    EXPECT_EQ(note.opensConsole, row.opensConsole);
+    EXPECT_EQ(note.heldCommand, row.held);
+    EXPECT_EQ(note.doesMoreThanTalk, row.moreThanTalk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,13 +153,57 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"KP_7 is no key", "bind KP_7 Say hi", "", "KP_7", false, std::nullopt, false},
         NoteCase{"F16 is no key", "bind F16 Say hi", "", "F16", false, std::nullopt, false},
         NoteCase{"MOUSE6 is no key", "bind MOUSE6 Say hi", "", "MOUSE6", false, std::nullopt, false},
-        NoteCase{"SOF2's F15 is a key", "bind f15 Say hi", "bind F15 kill", "f15", true, "kill", false},
+        NoteCase{"SOF2's F15 is a key", "bind f15 Say hi", "bind F15 kill", "f15", true, "kill", false, std::nullopt,
+                 false, std::nullopt, true},
         NoteCase{"a spaced name: the game reads its first word", "bind KP MINUS Say hi", "", "KP", false, std::nullopt,
                  false},
         NoteCase{"no key at all", "bind  Name Fred", "", "Name", false, std::nullopt, false},
-        NoteCase{"a hexadecimal name", "bind 0x7e Say hi", "bind ~ x", "0x7e", true, "x", false},
+        NoteCase{"a free key", "bind KP_End Say hi", kGameConfig, "KP_End", true, std::nullopt, false},
+        NoteCase{"a hexadecimal name of the console key", "bind 0x7e Say hi", "bind ~ x", "0x7e", true, "x", false,
+                 std::nullopt, true, std::nullopt, true},
+        NoteCase{"the console key", "bind ` Say hi", "", "`", true, std::nullopt, false, std::nullopt, true},
+        NoteCase{"upper-case hex digits read as another key", "bind 0xE9 Say hi", "bind TAB +scores", "0xE9", true,
+                 "+scores", false, "TAB", false, "+scores", true},
+        NoteCase{"lower-case hex digits name the key they say", "bind 0x61 Say hi", "", "0x61", true, std::nullopt,
+                 false},
+        NoteCase{"a key that fires", "bind MOUSE1 Say hi", "bind MOUSE1 +attack", "MOUSE1", true, "+attack", false,
+                 std::nullopt, false, "+attack", true},
+        NoteCase{"a letter that moves, as a capital typed is sent", "bind a Say hi", "bind a +moveleft", "a", true,
+                 "+moveleft", false, std::nullopt, false, "+moveleft", true},
+        NoteCase{"a held command after a chat", "bind F1 Say hi", "bind F1 \"say go; +attack\"", "F1", true,
+                 "say go; +attack", false, std::nullopt, false, "+attack", true},
+        NoteCase{"chat, radio and name commands only talk", "bind F1 Say hi",
+                 "bind F1 \"SAY go; vsay_team affirmative; name Ann; say_team x\"", "F1", true,
+                 "SAY go; vsay_team affirmative; name Ann; say_team x", false},
+        NoteCase{"any other command does more", "bind F1 Say hi", "bind F1 kill", "F1", true, "kill", false,
+                 std::nullopt, false, std::nullopt, true},
         NoteCase{"a NUL in the first target", "bind KP_5 Say hi", std::string("bind KP_5 a\n\0bind KP_5 b", 24), "KP_5",
-                 true, "a", true}));
+                 true, "a", true, std::nullopt, false, std::nullopt, true}));
+
+struct RunCase {
+    std::uint64_t size;
+    std::uint64_t appended;
+    core::console::ConfigRun run;
+};
+
+class ConfigRunAfter : public testing::TestWithParam<RunCase> {};
+
+// The game runs none of a file its command buffer cannot take; warned of
+// from 16,000 bytes, under the buffer's 16,384.
+TEST_P(ConfigRunAfter, WarnsFromTheMarginUnderTheCommandBuffer)
+{
+    EXPECT_EQ(core::console::configRunAfter(GetParam().size, GetParam().appended), GetParam().run);
+}
+
+using core::console::ConfigRun;
+INSTANTIATE_TEST_SUITE_P(Sizes, ConfigRunAfter,
+                         testing::Values(RunCase{0, 30, ConfigRun::Runs}, RunCase{15970, 30, ConfigRun::Runs},
+                                         RunCase{15971, 30, ConfigRun::RunsNoneAppended},
+                                         RunCase{16000, 30, ConfigRun::RunsNoneAppended},
+                                         RunCase{16000, 0, ConfigRun::Runs},
+                                         RunCase{16384, 30, ConfigRun::RunsNone},
+                                         RunCase{20000, 30, ConfigRun::RunsNone},
+                                         RunCase{20000, 0, ConfigRun::RunsNone}));
 
 // The whole picture at once, read as the one-key question reads it.
 TEST(BindingsIn, ListsEveryKeyLeftBoundWithItsCommand)
@@ -212,6 +264,16 @@ TEST(KeyNames, HoldEveryFixedKeyOfTheComposerAndNoNameTwice)
 }
 
 using KeyNoteForFile = TempFolderTest;
+
+TEST_F(KeyNoteForFile, ConfigSizeIsTheRegularFilesOnly)
+{
+    const std::string file = path("sof2mp.cfg");
+    write(file, std::string(20000, 'x'));
+    EXPECT_EQ(core::console::configSize(file), 20000u);
+    EXPECT_EQ(core::console::configSize(path("missing.cfg")), std::nullopt);
+    EXPECT_EQ(core::console::configSize(root().string()), std::nullopt);
+    EXPECT_EQ(core::console::configSize(""), std::nullopt);
+}
 
 TEST_F(KeyNoteForFile, ReadsTheFileWithoutChangingIt)
 {

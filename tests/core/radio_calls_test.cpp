@@ -62,11 +62,11 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(Game, ReadsBothVoicesAndLooksTheMaleVoiceUpFirst)
+TEST_F(Game, ReadsBothVoicesAndLooksEachModelUpInItsOwnFileOnly)
 {
     writeArchive(base() / "pak0.pk3",
                  {{"textures/wall.jpg", std::string(5000, 'j')},
-                  {"scripts/male1.voice", "male\naffirmative { s \"Affirmative!\" s2 \"Roger\" }\n"},
+                  {"scripts/male1.voice", "male\naffirmative { s \"Affirmative!\" s2 \"Roger\" }\nsilent { }\n"},
                   {"scripts/female1.voice", "female affirmative { s \"Yes.\" } got_him { s \"Got him\" }", true}});
 
     const core::RadioCallsRead read = core::readRadioCalls(target());
@@ -76,8 +76,17 @@ TEST_F(Game, ReadsBothVoicesAndLooksTheMaleVoiceUpFirst)
     EXPECT_EQ(read.calls.female.archive, (base() / "pak0.pk3").string());
     ASSERT_NE(read.calls.textsOf("AFFIRMATIVE"), nullptr);
     EXPECT_EQ(*read.calls.textsOf("AFFIRMATIVE"), (std::vector<std::string>{"Affirmative!", "Roger"}));
-    ASSERT_NE(read.calls.textsOf("got_him"), nullptr);
-    EXPECT_EQ(*read.calls.textsOf("got_him"), std::vector<std::string>{"Got him"});
+    ASSERT_NE(read.calls.femaleTextsOf("affirmative"), nullptr);
+    EXPECT_EQ(*read.calls.femaleTextsOf("affirmative"), std::vector<std::string>{"Yes."});
+    // No fallback from one file to the other: a male model's call of
+    // got_him does nothing, and a female model's of silent too.
+    EXPECT_EQ(read.calls.textsOf("got_him"), nullptr);
+    ASSERT_NE(read.calls.femaleTextsOf("got_him"), nullptr);
+    EXPECT_EQ(*read.calls.femaleTextsOf("got_him"), std::vector<std::string>{"Got him"});
+    EXPECT_EQ(read.calls.femaleTextsOf("silent"), nullptr);
+    // Found, with no sound to play.
+    ASSERT_NE(read.calls.textsOf("silent"), nullptr);
+    EXPECT_TRUE(read.calls.textsOf("silent")->empty());
     EXPECT_EQ(read.calls.textsOf("man_down"), nullptr);
 }
 

@@ -274,7 +274,8 @@ void AccessibilityTest::wholeBindWithTheKeyboardAlone()
     press(Qt::Key_Space);
 
     QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
+    QCOMPARE(fakes->messages.shown[0].text,
+             QStringLiteral("Are you want to continue?\n\nbind KP_Home Say gg ^1 #h \n\nKP_Home is free now."));
     QCOMPARE(ProgramFixture::contentOf(target), QByteArray("seta name x\r\nbind KP_Home Say gg ^1 #h \r\n"));
 }
 

@@ -42,10 +42,12 @@ private slots:
     void textTheGameCannotTakeIsRefusedNotLeftOut();
     void bindBeforeAnyTargetIsNamedPointsToOptions();
     void unwritableTargetIsNamedAndTheOthersStillGetTheLine();
-    void boxesDropPastedLineBreaksAndRefuseWhatTheGameCannotRead();
+    void boxesMakePastedLineBreaksBlanksAndRefuseWhatTheGameCannotRead();
     void realMessageBoxAsksAndYesAppends();
     void questionTellsWhenTheGameRuns_data();
     void questionTellsWhenTheGameRuns();
+    void questionDefaultsToNoWhenTheKeyLosesMoreThanTalk_data();
+    void questionDefaultsToNoWhenTheKeyLosesMoreThanTalk();
 #ifdef Q_OS_LINUX
     void questionSeesARealProcessNamedLikeTheGame();
 #endif
@@ -160,8 +162,8 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget_data()
     QTest::newRow("vsay_team") << QByteArray("Option13") << QString() << QByteArray("Typ_vsayteam")
                                << QByteArray("Option24") << QStringLiteral("ignored")
                                << QByteArray("bind KP_rightarrow VSay_Team Clear");
-    QTest::newRow("say_team, empty message") << QByteArray("Option28") << QString() << QByteArray("Typ_sayteam")
-                                             << QByteArray() << QString() << QByteArray("bind Home Say_Team ");
+    QTest::newRow("say_team") << QByteArray("Option28") << QString() << QByteArray("Typ_sayteam") << QByteArray()
+                              << QStringLiteral("gg") << QByteArray("bind Home Say_Team gg");
     QTest::newRow("name, typed key") << QByteArray("Option17") << QStringLiteral("MOUSE3") << QByteArray("Typ_name")
                                      << QByteArray() << QStringLiteral("Fred") << QByteArray("bind MOUSE3 Name Fred");
     QTest::newRow("typed capital letter, coloured message")
@@ -193,7 +195,9 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget()
     QCOMPARE(box("Text2")->text(), QString::fromLatin1(line));
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].title, QStringLiteral("Project1"));
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
+    // The line as written, and what the key does now: it is free.
+    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\n%1\n\n%2 is free now.")
+                                                .arg(QString::fromLatin1(line), QString::fromLatin1(line.split(' ').at(1))));
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNo);
     for (std::size_t slot = 0; slot < paths.size(); ++slot) {
         const QByteArray before = slot < 2 ? QByteArray("seta name x\r\n") : QByteArray();
@@ -286,27 +290,39 @@ void BindCreationTest::bindThatWouldDoSomethingElseIsRefused_data()
     QTest::addColumn<QByteArray>("sound");
     QTest::addColumn<QString>("told");
     QTest::addColumn<QByteArray>("mend");
+    QTest::addColumn<QString>("message");
+    const QString kMessage = QStringLiteral("^1Need backup #h");
 
     QTest::newRow("no key") << QByteArray("Typ_say") << QByteArray() << QString() << QByteArray()
-                            << QStringLiteral("Choose a key (2) first.") << QByteArray("Option7");
+                            << QStringLiteral("Choose a key (2) first.") << QByteArray("Option7") << kMessage;
     QTest::newRow("no bind type") << QByteArray() << QByteArray("Option7") << QString() << QByteArray()
-                                  << QStringLiteral("Choose a bind type (1) first.") << QByteArray("Typ_name");
+                                  << QStringLiteral("Choose a bind type (1) first.") << QByteArray("Typ_name") << kMessage;
     QTest::newRow("Other with an empty box") << QByteArray("Typ_say") << QByteArray("Option17") << QString()
                                              << QByteArray() << QStringLiteral("its box is empty")
-                                             << QByteArray("Text1");
+                                             << QByteArray("Text1") << kMessage;
     const QString oneWord = QStringLiteral("one word of plain characters");
     QTest::newRow("Other key with a blank: a movement key would be lost")
         << QByteArray("Typ_say") << QByteArray("Option17") << QStringLiteral("a b") << QByteArray() << oneWord
-        << QByteArray("Text1");
+        << QByteArray("Text1") << kMessage;
     QTest::newRow("Other key beyond plain ASCII") << QByteArray("Typ_say") << QByteArray("Option17")
                                                   << QStringLiteral("\u00e9") << QByteArray() << oneWord
-                                                  << QByteArray("Text1");
+                                                  << QByteArray("Text1") << kMessage;
     QTest::newRow("Other key that starts a comment") << QByteArray("Typ_say") << QByteArray("Option17")
                                                      << QStringLiteral("//") << QByteArray() << oneWord
-                                                     << QByteArray("Text1");
+                                                     << QByteArray("Text1") << kMessage;
     QTest::newRow("VSay_Team with no radio sound: the message is no radio call")
         << QByteArray("Typ_vsayteam") << QByteArray("Option28") << QString() << QByteArray()
-        << QStringLiteral("Choose a radio sound (3) first.") << QByteArray("Option5");
+        << QStringLiteral("Choose a radio sound (3) first.") << QByteArray("Option5") << kMessage;
+    // The game does nothing for say, say_team or name without a word.
+    QTest::newRow("Say with no message") << QByteArray("Typ_say") << QByteArray("Option7") << QString() << QByteArray()
+                                         << QStringLiteral("Type a message (3) first.") << QByteArray("Text3")
+                                         << QString();
+    QTest::newRow("Say_Team with only blanks") << QByteArray("Typ_sayteam") << QByteArray("Option7") << QString()
+                                               << QByteArray() << QStringLiteral("Type a message (3) first.")
+                                               << QByteArray("Text3") << QStringLiteral("   ");
+    QTest::newRow("Name with only a comment") << QByteArray("Typ_name") << QByteArray("Option7") << QString()
+                                              << QByteArray() << QStringLiteral("Type a message (3) first.")
+                                              << QByteArray("Text3") << QStringLiteral("// me");
 }
 
 // Each of these used to be written and reported as created, though the game
@@ -319,10 +335,11 @@ void BindCreationTest::bindThatWouldDoSomethingElseIsRefused()
     QFETCH(QByteArray, sound);
     QFETCH(QString, told);
     QFETCH(QByteArray, mend);
+    QFETCH(QString, message);
 
     const core::TargetList targets = sevenTargets();
     program->targets = targets;
-    box("Text3")->setText(QStringLiteral("^1Need backup #h"));
+    box("Text3")->setText(message);
     if (!kind.isEmpty())
         click(kind.constData());
     if (!key.isEmpty())
@@ -349,18 +366,19 @@ void BindCreationTest::typingAKeyNameChoosesOther()
 {
     click("Typ_say");
     click("Option7");
+    QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
     QTest::keyClicks(box("Text1"), QStringLiteral("F"));
     QVERIFY(ProgramFixture::control<QRadioButton>(main(), "Option17")->isChecked());
     QTest::keyClicks(box("Text1"), QStringLiteral("5"));
     fakes->messages.answer(Answer::No);
     click("Command1");
-    QCOMPARE(box("Text2")->text(), QStringLiteral("bind F5 Say "));
+    QCOMPARE(box("Text2")->text(), QStringLiteral("bind F5 Say hi"));
 
     // A capital letter goes in as the game sends it, and the note says so.
     box("Text1")->clear();
     QTest::keyClicks(box("Text1"), QStringLiteral("Q"));
     click("Command1");
-    QCOMPARE(box("Text2")->text(), QStringLiteral("bind q Say "));
+    QCOMPARE(box("Text2")->text(), QStringLiteral("bind q Say hi"));
     const QString note = ProgramFixture::control<QLabel>(main(), "CurrentBinding")->text();
     QVERIFY2(note.contains(QStringLiteral("Q is written as q")), qPrintable(note));
 }
@@ -404,6 +422,7 @@ void BindCreationTest::bindBeforeAnyTargetIsNamedPointsToOptions()
 {
     click("Typ_say");
     click("Option7");
+    QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
     fakes->messages.answer(Answer::Yes);
     click("Command1");
 
@@ -425,28 +444,32 @@ void BindCreationTest::unwritableTargetIsNamedAndTheOthersStillGetTheLine()
     program->targets = targets;
     click("Typ_say");
     click("Option29");
+    QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
     fakes->messages.answer(Answer::Yes);
     click("Command1");
 
     QCOMPARE(fakes->messages.shown.size(), 2);
     const QString told = fakes->messages.shown[1].text;
     QVERIFY2(told.contains(missing) && !told.contains(QString::fromStdString(targets.addrs)), qPrintable(told));
-    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say \r\n"));
+    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say hi\r\n"));
 }
 
-void BindCreationTest::boxesDropPastedLineBreaksAndRefuseWhatTheGameCannotRead()
+void BindCreationTest::boxesMakePastedLineBreaksBlanksAndRefuseWhatTheGameCannotRead()
 {
-    QApplication::clipboard()->setText(QStringLiteral("one\r\ntwo\nthree"));
+    // Words never run together: a line break (CR LF too) or a tab is one blank.
+    QApplication::clipboard()->setText(QStringLiteral("one\r\ntwo\nthree\tfour"));
     for (const char* name : {"Text1", "Text3"}) {
         QLineEdit* edit = box(name);
         edit->setFocus();
         edit->paste();
-        QCOMPARE(edit->text(), QStringLiteral("onetwothree"));
+        QCOMPARE(edit->text(), QStringLiteral("one two three four"));
+        QCOMPARE(edit->cursorPosition(), edit->text().size());
         edit->insert(QStringLiteral("\u65e5\u0416!"));
-        QCOMPARE(edit->text(), QStringLiteral("onetwothree!"));
+        QCOMPARE(edit->text(), QStringLiteral("one two three four!"));
     }
 
-    QApplication::clipboard()->setText(QStringLiteral("/home/p\u0416/sof2mp.cfg\n"));
+    // A path is no words: its pasted line end goes.
+    QApplication::clipboard()->setText(QStringLiteral("/home/p\u0416/sof2mp.cfg\r\n"));
     QLineEdit* setupBox = ProgramFixture::control<QLineEdit>(program->setupWindow(), "Text4");
     setupBox->paste();
     QCOMPARE(setupBox->text(), QStringLiteral("/home/p\u0416/sof2mp.cfg"));
@@ -459,6 +482,7 @@ void BindCreationTest::realMessageBoxAsksAndYesAppends()
     program->targets = targets;
     click("Typ_say");
     click("Option29");
+    QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
 
     QString shownText;
     QString shownTitle;
@@ -475,16 +499,16 @@ void BindCreationTest::realMessageBoxAsksAndYesAppends()
     });
     click("Command1");
 
-    QCOMPARE(shownText, QStringLiteral("Are you want to continue?"));
+    QCOMPARE(shownText, QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nDel is free now."));
     QCOMPARE(shownTitle, QStringLiteral("Project1"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QVERIFY(yesWasDefault);
-    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say \r\n"));
+    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say hi\r\n"));
 }
 
 namespace {
 
-const QString kQuestion = QStringLiteral("Are you want to continue?");
+const QString kQuestion = QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nDel is free now.");
 const QString kGameRuns = QStringLiteral(
     "\n\nSOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
     "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
@@ -512,13 +536,56 @@ void BindCreationTest::questionTellsWhenTheGameRuns()
     program->targets = targets;
     click("Typ_say");
     click("Option29");
+    QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
     fakes->messages.answer(Answer::Yes);
     click("Command1");
 
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text, question);
     // Only told: Yes still appends.
-    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say \r\n"));
+    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say hi\r\n"));
+}
+
+void BindCreationTest::questionDefaultsToNoWhenTheKeyLosesMoreThanTalk_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("keyNow");
+    QTest::addColumn<bool>("noByDefault");
+
+    QTest::newRow("free") << QByteArray("seta name x\r\n") << QStringLiteral("Del is free now.") << false;
+    QTest::newRow("a chat") << QByteArray("bind DEL \"say old; say_team x\"\r\n")
+                            << QStringLiteral("Del now does \"say old; say_team x\": this bind replaces it.") << false;
+    QTest::newRow("a radio call and a name") << QByteArray("bind del \"vsay_team clear; name Ann\"\r\n")
+                                             << QStringLiteral("Del now does \"vsay_team clear; name Ann\": this bind "
+                                                               "replaces it.")
+                                             << false;
+    QTest::newRow("a command that is no chat") << QByteArray("bind Del kill\r\n")
+                                               << QStringLiteral("Del now does \"kill\": this bind replaces it.") << true;
+    QTest::newRow("a chat and a command") << QByteArray("bind Del \"say bye; disconnect\"\r\n")
+                                          << QStringLiteral("Del now does \"say bye; disconnect\": this bind "
+                                                            "replaces it.")
+                                          << true;
+}
+
+void BindCreationTest::questionDefaultsToNoWhenTheKeyLosesMoreThanTalk()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QString, keyNow);
+    QFETCH(bool, noByDefault);
+
+    program->targets = sevenTargets();
+    program->writeFile(QString::fromStdString(paths[0]), config);
+    click("Typ_say");
+    click("Option29");
+    QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
+    fakes->messages.answer(Answer::No);
+    click("Command1");
+
+    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(fakes->messages.shown[0].text,
+             QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\n") + keyNow);
+    QCOMPARE(fakes->messages.shown[0].buttons, noByDefault ? Buttons::YesNoDefaultNo : Buttons::YesNo);
+    QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[0])), config);
 }
 
 #ifdef Q_OS_LINUX
@@ -539,6 +606,7 @@ void BindCreationTest::questionSeesARealProcessNamedLikeTheGame()
     program->targets = sevenTargets();
     click("Typ_say");
     click("Option29");
+    QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
     click("Command1");
     game.kill();
     game.waitForFinished();

@@ -2,6 +2,7 @@
 // preview that tells what the chosen key already does.
 #include "window_test.h"
 
+#include "core/console/key_names.h"
 #include "ui/mainwindow/game_chat_preview.h"
 
 #include <QAccessible>
@@ -58,6 +59,7 @@ private slots:
     void noteWarnsWithoutBlockingCreateBind();
     void noteFollowsTheChoiceAsItIsMade_data();
     void noteFollowsTheChoiceAsItIsMade();
+    void sayTeamTellsThatWithoutTeamsNoOneSeesIt();
     void newControlsFitTheFreeSpaceOfTheirFrames_data();
     void newControlsFitTheFreeSpaceOfTheirFrames();
 
@@ -112,6 +114,8 @@ void GamePreviewAndBindingTest::previewShowsTheMessageAsTheGameWill_data()
     QTest::newRow("Name as the server cleans it") << QStringList{"Typ_name", "type:^0"} << QStringLiteral("^0")
                                                   << QStringLiteral("New name: ")
                                                   << QStringList{"#ffffff UnnamedPlayer"};
+    QTest::newRow("every % arrives as a dot") << QStringList{"Typ_say", "type:50% off"} << QStringLiteral("50% off")
+                                               << QString() << QStringList{"#ffffff Player: ", "#a9c274 50. off"};
     QTest::newRow("Name without a word") << QStringList{"Typ_name", "type:  "} << QStringLiteral("  ")
                                          << QStringLiteral("The name stays as it is") << QStringList{};
 }
@@ -289,7 +293,8 @@ void GamePreviewAndBindingTest::noteTellsWhatTheKeyAlreadyDoes_data()
 
     const QString replaces = QStringLiteral("KP_Home already does \"%1\"; the new bind replaces it.");
     QTest::newRow("the game's quoted form") << QByteArray("unbindall\r\nbind KP_Home \"say_team ^1go; +attack\"\r\n")
-                                            << replaces.arg(QStringLiteral("say_team ^1go; +attack"));
+                                            << replaces.arg(QStringLiteral("say_team ^1go; +attack"))
+                                                   + "\nKP_Home now fires (+attack): after this bind it only says \"hi\".";
     QTest::newRow("this program's form") << QByteArray("seta name x\r\nbind KP_Home Say gg\r\n")
                                          << replaces.arg(QStringLiteral("Say gg"));
     QTest::newRow("twice: the last counts") << QByteArray("bind KP_Home Say one\r\nbind KP_Home \"say two\"\r\n")
@@ -297,8 +302,9 @@ void GamePreviewAndBindingTest::noteTellsWhatTheKeyAlreadyDoes_data()
     QTest::newRow("another letter case") << QByteArray("bind kp_HOME\t  \"Say  caf\xe9\"\r\n")
                                          << replaces.arg(QStringLiteral("Say  caf\u00e9"));
     QTest::newRow("unbound again on its line") << QByteArray("bind 0x61 x\r\nbind SEMICOLON y\r\nbind KP_HOME \"say a\"; unbind kp_home")
-                                               << QString();
-    QTest::newRow("not at all") << QByteArray("bind KP_End Say hi\r\nbind KP_Homes x\r\n") << QString();
+                                               << QStringLiteral("KP_Home is free.");
+    QTest::newRow("not at all") << QByteArray("bind KP_End Say hi\r\nbind KP_Homes x\r\n")
+                                << QStringLiteral("KP_Home is free.");
     QTest::newRow("markup stays text") << QByteArray("bind KP_Home say <b>hi</b>\r\n")
                                        << replaces.arg(QStringLiteral("say <b>hi</b>"));
 }
@@ -338,7 +344,7 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
                                                   .arg(QString::fromLatin1(longCommand)));
 
     createBindFor("Option8");
-    QVERIFY(note()->text().isEmpty());
+    QCOMPARE(note()->text(), QStringLiteral("KP_End is free."));
     QVERIFY(note()->accessibleDescription().isEmpty());
     createBindFor("Option27");
     QCOMPARE(note()->text(), QStringLiteral("Ins already does \"Say old\"; the new bind replaces it."));
@@ -350,38 +356,86 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     program->setupWindow().targets.addrs = QFile::encodeName(fifo).toStdString();
     createBindFor("Option27");
-    QVERIFY(note()->text().isEmpty());
+    QCOMPARE(note()->text(), QStringLiteral("Ins is free."));
 #endif
 
     program->setupWindow().targets.addrs = QFile::encodeName(program->path(QStringLiteral("missing.cfg"))).toStdString();
     createBindFor("Option27");
-    QVERIFY(note()->text().isEmpty());
+    QCOMPARE(note()->text(), QStringLiteral("Ins is free."));
 }
 
 void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind_data()
 {
     QTest::addColumn<QString>("otherKey"); // typed into Text1; KP_Home when empty
     QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("keyNow");  // the note's line on the key; the question's follows from it
     QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("warningsAfter"); // once the bind is written
 
     const QString unknown = QStringLiteral("The game knows no key named %1: this bind would do nothing.");
     const QString stops
         = QStringLiteral("sof2mp.cfg holds a NUL byte: the game stops reading there, so this bind would never run.");
-    QTest::newRow("a key the game does not know") << QStringLiteral("NUMPAD7") << QByteArray("bind NUMPAD7 x\r\n")
-                                                 << QStringList{unknown.arg(QStringLiteral("NUMPAD7"))};
+    const QString over = QStringLiteral("sof2mp.cfg is %1 KB: the game runs none of a config over 16 KB.");
+    const QString free = QStringLiteral("%1 is free.");
+    const QString does = QStringLiteral("%1 already does \"%2\"; the new bind replaces it.");
+    // Comment lines, CR LF ended, to make a file of `size` bytes.
+    const auto filler = [](int size) {
+        QByteArray bytes;
+        while (bytes.size() + 200 <= size)
+            bytes += "//" + QByteArray(96, 'x') + "\r\n";
+        return bytes + "//" + QByteArray(size - bytes.size() - 4, 'x') + "\r\n";
+    };
+
+    QTest::newRow("a key the game does not know")
+        << QStringLiteral("NUMPAD7") << QByteArray("bind NUMPAD7 x\r\n") << QStringLiteral("hi") << QString()
+        << QStringList{unknown.arg(QStringLiteral("NUMPAD7"))} << QStringList{unknown.arg(QStringLiteral("NUMPAD7"))};
     QTest::newRow("a name past the game's last function key")
-        << QStringLiteral("F16") << QByteArray() << QStringList{unknown.arg(QStringLiteral("F16"))};
-    QTest::newRow("a NUL in the first target") << QString() << QByteArray("bind KP_Home x\r\n\0bind F1 y\r\n", 28)
-                                               << QStringList{stops};
-    QTest::newRow("both") << QStringLiteral("KP_7") << QByteArray("\0", 1)
+        << QStringLiteral("F16") << QByteArray() << QStringLiteral("hi") << QString()
+        << QStringList{unknown.arg(QStringLiteral("F16"))} << QStringList{unknown.arg(QStringLiteral("F16"))};
+    QTest::newRow("a NUL in the first target, after a bind of the key")
+        << QString() << QByteArray("bind KP_Home x\r\n\0bind F1 y\r\n", 28) << QStringLiteral("hi")
+        << does.arg(QStringLiteral("KP_Home"), QStringLiteral("x")) << QStringList{stops} << QStringList{stops};
+    QTest::newRow("both") << QStringLiteral("KP_7") << QByteArray("\0", 1) << QStringLiteral("hi") << QString()
+                          << QStringList{unknown.arg(QStringLiteral("KP_7")), stops}
                           << QStringList{unknown.arg(QStringLiteral("KP_7")), stops};
+    QTest::newRow("upper-case hexadecimal digits")
+        << QStringLiteral("0xE9") << QByteArray("bind TAB +scores\r\n") << QStringLiteral("gg")
+        << does.arg(QStringLiteral("TAB"), QStringLiteral("+scores"))
+        << QStringList{QStringLiteral("0xE9 is TAB to the game."),
+                       QStringLiteral("TAB now shows the scores (+scores): after this bind it only says \"gg\".")}
+        << QStringList{QStringLiteral("0xE9 is TAB to the game.")};
+    QTest::newRow("the console key")
+        << QStringLiteral("~") << QByteArray() << QStringLiteral("hi") << free.arg(QStringLiteral("~"))
+        << QStringList{QStringLiteral("The game opens its console with this key: the bind never runs.")}
+        << QStringList{QStringLiteral("The game opens its console with this key: the bind never runs.")};
+    QTest::newRow("a key that fires")
+        << QStringLiteral("MOUSE1") << QByteArray("bind MOUSE1 +attack\r\n") << QStringLiteral("^1cover me")
+        << does.arg(QStringLiteral("MOUSE1"), QStringLiteral("+attack"))
+        << QStringList{QStringLiteral("MOUSE1 now fires (+attack): after this bind it only says \"^1cover me\".")}
+        << QStringList{};
+    QTest::newRow("a config over 16 KB") << QString() << filler(20000) << QStringLiteral("hi")
+                                        << free.arg(QStringLiteral("KP_Home"))
+                                        << QStringList{over.arg(20)} << QStringList{over.arg(20)};
+    QTest::newRow("a config the bind takes over 16 KB")
+        << QString() << filler(16000) << QStringLiteral("hi") << free.arg(QStringLiteral("KP_Home"))
+        << QStringList{QStringLiteral(
+               "With this bind sof2mp.cfg would be over 16 KB: the game runs none of a config over 16 KB.")}
+        << QStringList{over.arg(16)};
+    QTest::newRow("a % in the message") << QString() << QByteArray() << QStringLiteral("50% off")
+                                        << free.arg(QStringLiteral("KP_Home"))
+                                        << QStringList{QStringLiteral("Every % arrives as . in the game.")}
+                                        << QStringList{QStringLiteral("Every % arrives as . in the game.")};
 }
 
 void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
 {
     QFETCH(QString, otherKey);
     QFETCH(QByteArray, config);
+    QFETCH(QString, message);
+    QFETCH(QString, keyNow);
     QFETCH(QStringList, warnings);
+    QFETCH(QStringList, warningsAfter);
 
     const QString first = program->path(QStringLiteral("sof2mp.cfg"));
     program->writeFile(first, config);
@@ -393,31 +447,41 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
         click("Option17");
         QTest::keyClicks(ProgramFixture::control<QLineEdit>(main(), "Text1"), otherKey);
     }
-    QTest::keyClicks(message(), QStringLiteral("hi"));
-    // Warned of as soon as chosen.
-    QCOMPARE(note()->text(), warnings.join(QLatin1Char('\n')));
+    QTest::keyClicks(this->message(), message);
+    // Warned of as soon as chosen, after what the key does now.
+    const QStringList lines = keyNow.isEmpty() ? warnings : QStringList{keyNow} + warnings;
+    QCOMPARE(note()->text(), lines.join(QLatin1Char('\n')));
     fakes->messages.answer(Answer::Yes);
     click("Command1");
 
-    // The question repeats the warnings, and No is its default.
-    QCOMPARE(fakes->messages.shown.at(0).text,
-             (QStringList{QStringLiteral("Are you want to continue?")} + warnings).join(QLatin1String("\n\n")));
+    // The question shows the line, what the key does now and the warnings, and No is its default.
+    const QString key = otherKey.isEmpty() ? QStringLiteral("KP_Home") : otherKey;
+    const QByteArray line = QByteArray("bind ") + core::console::keyNameAsSent(key.toStdString()).c_str() + " Say "
+                            + message.toLatin1();
+    QStringList question{QStringLiteral("Are you want to continue?"), QString::fromLatin1(line)};
+    if (keyNow.endsWith(QLatin1String(" is free.")))
+        question << keyNow.chopped(1) + QStringLiteral(" now.");
+    else if (!keyNow.isEmpty())
+        question << keyNow.replace(QStringLiteral(" already does "), QStringLiteral(" now does "))
+                        .replace(QStringLiteral("; the new bind replaces it."), QStringLiteral(": this bind replaces it."));
+    QCOMPARE(fakes->messages.shown.at(0).text, (question + warnings).join(QLatin1String("\n\n")));
     QCOMPARE(fakes->messages.shown.at(0).buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
     // What was done, then each warning whole on a line of its own, all in view.
-    QCOMPARE(note()->text(), (QStringList{QStringLiteral("Added to 1 file.")} + warnings).join(QLatin1Char('\n')));
+    QCOMPARE(note()->text(), (QStringList{QStringLiteral("Added to 1 file.")} + warningsAfter).join(QLatin1Char('\n')));
     QVERIFY(note()->wordWrap());
     QVERIFY(note()->fontMetrics().boundingRect(note()->contentsRect(), Qt::TextWordWrap, note()->text()).height()
             <= note()->contentsRect().height());
-    QCOMPARE(note()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QCOMPARE(note()->palette().color(QPalette::WindowText),
+             warningsAfter.isEmpty() ? QColor(Qt::white) : QColor(255, 255, 0));
     // The bind is still asked for and written.
     QCOMPARE(fakes->messages.shown.size(), 1);
-    const QByteArray line = "bind " + (otherKey.isEmpty() ? QByteArray("KP_Home") : otherKey.toLatin1()) + " Say hi\r\n";
     // The appender ends an unfinished last line first.
     const QByteArray lineEnd = config.isEmpty() || config.endsWith('\n') ? "" : "\r\n";
-    QCOMPARE(ProgramFixture::contentOf(first), config + lineEnd + line);
+    QCOMPARE(ProgramFixture::contentOf(first), config + lineEnd + line + "\r\n");
 
     // A bind with nothing to warn about paints the note as before.
     program->writeFile(first, "bind Ins \"say old\"\r\n");
+    this->message()->clear();
     createBindFor("Option27");
     QCOMPARE(note()->text(), QStringLiteral("Ins already does \"say old\"; the new bind replaces it."));
     QCOMPARE(note()->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -425,40 +489,73 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
 
 void GamePreviewAndBindingTest::noteFollowsTheChoiceAsItIsMade_data()
 {
-    QTest::addColumn<QStringList>("steps"); // options clicked; "=text" types into the Other box
+    // Options clicked; "=text" types into the Other box, "+text" into the message.
+    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("line"); // the bind preview: the line Create Bind would write
 
     const QString replaces = QStringLiteral("Ins already does \"say old\"; the new bind replaces it.");
-    QTest::newRow("a key chosen") << QStringList{"Option27"} << replaces;
-    QTest::newRow("before any kind") << QStringList{"Option7", "Option27"} << replaces;
-    QTest::newRow("another key chosen") << QStringList{"Option27", "Option7"} << QString();
+    QTest::newRow("a key chosen") << QStringList{"Option27"} << replaces << QString();
+    QTest::newRow("before any kind") << QStringList{"Option7", "Option27"} << replaces << QString();
+    QTest::newRow("another key chosen") << QStringList{"Option27", "Option7"} << QStringLiteral("KP_Home is free.")
+                                        << QString();
     QTest::newRow("a key typed, another spelling")
-        << QStringList{"=ins"} << QStringLiteral("ins already does \"say old\"; the new bind replaces it.");
-    QTest::newRow("a capital typed") << QStringList{"=Q"}
-                                     << QStringLiteral("Q is written as q: the game sends letters in lower case.");
+        << QStringList{"=ins"} << QStringLiteral("ins already does \"say old\"; the new bind replaces it.") << QString();
+    QTest::newRow("a capital typed, for a key that moves")
+        << QStringList{"=Q"}
+        << QStringLiteral("q already does \"+moveleft\"; the new bind replaces it.\n"
+                          "Q is written as q: the game sends letters in lower case.\n"
+                          "q now moves left (+moveleft): this bind replaces it.")
+        << QString();
     QTest::newRow("an unknown key typed")
         << QStringList{"Typ_say", "=NUMPAD7"}
-        << QStringLiteral("The game knows no key named NUMPAD7: this bind would do nothing.");
-    QTest::newRow("a typed key half way") << QStringList{"=a b"} << QString();
+        << QStringLiteral("The game knows no key named NUMPAD7: this bind would do nothing.") << QString();
+    QTest::newRow("a typed key half way") << QStringList{"=a b"} << QString() << QString();
+    QTest::newRow("the whole choice") << QStringList{"Typ_say", "Option27", "+hi"} << replaces
+                                      << QStringLiteral("bind Ins Say hi");
+    QTest::newRow("never a key chosen before")
+        << QStringList{"Typ_say", "Option27", "+hi", "Option7"} << QStringLiteral("KP_Home is free.")
+        << QStringLiteral("bind KP_Home Say hi");
+    QTest::newRow("a message of blanks is missing")
+        << QStringList{"Typ_sayteam", "Option27", "+  "} << replaces << QString();
 }
 
 void GamePreviewAndBindingTest::noteFollowsTheChoiceAsItIsMade()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, shown);
+    QFETCH(QString, line);
 
     const QString first = program->path(QStringLiteral("sof2mp.cfg"));
-    program->writeFile(first, "bind INS \"say old\"\r\n");
+    program->writeFile(first, "bind INS \"say old\"\r\nbind q +moveleft\r\n");
     program->setupWindow().targets.addrs = QFile::encodeName(first).toStdString();
     for (const QString& step : steps) {
         if (step.startsWith(QLatin1Char('=')))
             QTest::keyClicks(ProgramFixture::control<QLineEdit>(main(), "Text1"), step.mid(1));
+        else if (step.startsWith(QLatin1Char('+')))
+            QTest::keyClicks(message(), step.mid(1));
         else
             click(step.toLatin1().constData());
     }
     QCOMPARE(note()->text(), shown);
-    // The bind preview still shows the last line composed: none yet.
-    QVERIFY(ProgramFixture::control<QLineEdit>(main(), "Text2")->text().isEmpty());
+    QCOMPARE(ProgramFixture::control<QLineEdit>(main(), "Text2")->text(), line);
+    QVERIFY(fakes->messages.shown.isEmpty());
+}
+
+void GamePreviewAndBindingTest::sayTeamTellsThatWithoutTeamsNoOneSeesIt()
+{
+    const QString remark = QStringLiteral("In a game without teams, no one sees this.");
+    QLabel* under = ProgramFixture::control<QLabel>(main(), "MessageNote");
+    click("Typ_sayteam");
+    QCOMPARE(under->text(), remark);
+    // A refusal is told first while the message is written, and the remark comes back after.
+    message()->setFocus();
+    QTest::keyClicks(message(), QStringLiteral(";"));
+    QVERIFY(under->text().startsWith(QLatin1String("; would end")));
+    ProgramFixture::control(main(), "Text1")->setFocus();
+    QCOMPARE(under->text(), remark);
+    click("Typ_say");
+    QVERIFY(under->text().isEmpty());
 }
 
 void GamePreviewAndBindingTest::newControlsFitTheFreeSpaceOfTheirFrames_data()

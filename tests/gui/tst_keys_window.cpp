@@ -106,7 +106,10 @@ void KeysWindowTest::unbindAppendsAndUndoTakesItBack()
     fakes->messages.answer(Answer::Yes);
     QTest::mouseClick(ProgramFixture::control(keys(), "cmdUnbind"), Qt::LeftButton);
     QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
+    // A chat lost: Yes stays the default.
+    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\nunbind F5\n\n"
+                                                           "F5 now does \"say ^1go go\": unbind F5 leaves F5 free."));
+    QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNo);
     QCOMPARE(ProgramFixture::contentOf(first), kConfig + "unbind F5\r\n");
     QVERIFY(!key("F5")->bound());
 

@@ -125,22 +125,25 @@ void QuilletDecorationsTest::colourLabelAppendsItsCode()
 void QuilletDecorationsTest::colourCodesAddUpWhateverTheKind_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("no kind") << QString();
-    QTest::newRow("Name") << "Typ_name";
-    QTest::newRow("Say") << "Typ_say";
-    QTest::newRow("Say_Team") << "Typ_sayteam";
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no kind") << QString() << QStringLiteral("hi ^1 ^4 ^4");
+    // A name is one word: with the blanks the game would set the name "hi".
+    QTest::newRow("Name") << "Typ_name" << QStringLiteral("hi^1^4^4");
+    QTest::newRow("Say") << "Typ_say" << QStringLiteral("hi ^1 ^4 ^4");
+    QTest::newRow("Say_Team") << "Typ_sayteam" << QStringLiteral("hi ^1 ^4 ^4");
 }
 
 void QuilletDecorationsTest::colourCodesAddUpWhateverTheKind()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, text);
     selectKind(kind);
 
     message()->setText(QStringLiteral("hi"));
     click(QStringLiteral("Label2"));
     click(QStringLiteral("Label13"));
     click(QStringLiteral("Label13"));
-    QCOMPARE(message()->text(), QStringLiteral("hi ^1 ^4 ^4"));
+    QCOMPARE(message()->text(), text);
 }
 
 // A colour or token clicked with the mouse leaves the focus in the message:

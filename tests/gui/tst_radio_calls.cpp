@@ -35,6 +35,7 @@ private slots:
     void optionsAndPreviewShowWhatTheTeamSees();
     void aCallTheGameLacksIsWarnedOfWithoutBlocking();
     void aGameWithoutArchivesIsToldWithRadioBindsAndWarnsOfNothing();
+    void eachModelHasItsOwnVoiceFile();
 
 private:
     QRadioButton* option(const char* name) { return ProgramFixture::control<QRadioButton>(main(), name); }
@@ -70,9 +71,12 @@ void RadioCallsTest::optionsAndPreviewShowWhatTheTeamSees()
     writeArchive(program->path(QStringLiteral("SOF2/base/pak0.pk3")), "scripts/male1.voice", kMaleVoice);
     chooseRadioBinds();
 
-    QCOMPARE(option("Option5")->toolTip(), QStringLiteral("Your team sees \"Affirmative!\" or \"Roger that!\""));
+    // No female voice in this game: a female model's call does nothing.
+    QCOMPARE(option("Option5")->toolTip(), QStringLiteral("Your team sees \"Affirmative!\" or \"Roger that!\"\n"
+                                                          "With a female model, your game has no radio call "
+                                                          "Affirmative: it does nothing"));
     QCOMPARE(option("Option5")->accessibleDescription(), option("Option5")->toolTip());
-    QCOMPARE(option("Option18")->toolTip(), QStringLiteral("Your team sees \"Negative!\""));
+    QVERIFY(option("Option18")->toolTip().startsWith(QStringLiteral("Your team sees \"Negative!\"\n")));
 
     click("Option5");
     const QString line = joined(radioPreview()->pieces());
@@ -83,7 +87,8 @@ void RadioCallsTest::optionsAndPreviewShowWhatTheTeamSees()
     fakes->messages.answer(Answer::Yes);
     click("Command1");
     QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
+    QCOMPARE(fakes->messages.shown[0].text,
+             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Affirmative\n\nHome is free now."));
     QVERIFY(ProgramFixture::contentOf(firstTarget()).endsWith("bind Home VSay_Team Affirmative\r\n"));
 }
 
@@ -97,13 +102,15 @@ void RadioCallsTest::aCallTheGameLacksIsWarnedOfWithoutBlocking()
     click("Option22");
     QVERIFY2(option("Option22")->toolTip().contains(QStringLiteral("no radio call Waitting_Orders")),
              qPrintable(option("Option22")->toolTip()));
-    QCOMPARE(note()->text(), warning);
+    QCOMPARE(note()->text(), QStringLiteral("Home is free.\n") + warning);
     QCOMPARE(note()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
 
     fakes->messages.answer(Answer::Yes);
     click("Command1");
     QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\n") + warning);
+    QCOMPARE(fakes->messages.shown[0].text,
+             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nHome is free now.\n\n")
+                 + warning);
     QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
     QCOMPARE(note()->text(), QStringLiteral("Added to 1 file.\n") + warning);
     QVERIFY(ProgramFixture::contentOf(firstTarget()).endsWith("bind Home VSay_Team Waitting_Orders\r\n"));
@@ -112,7 +119,7 @@ void RadioCallsTest::aCallTheGameLacksIsWarnedOfWithoutBlocking()
 void RadioCallsTest::aGameWithoutArchivesIsToldWithRadioBindsAndWarnsOfNothing()
 {
     chooseRadioBinds();
-    const QString notRead = QStringLiteral("Quillet could not read your game's radio calls: ");
+    const QString notRead = QStringLiteral("Home is free.\nQuillet could not read your game's radio calls: ");
     QVERIFY2(note()->text().startsWith(notRead), qPrintable(note()->text()));
     QVERIFY(option("Option22")->toolTip().isEmpty());
 
@@ -120,13 +127,47 @@ void RadioCallsTest::aGameWithoutArchivesIsToldWithRadioBindsAndWarnsOfNothing()
     fakes->messages.answer(Answer::No);
     click("Command1");
     QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?"));
+    QCOMPARE(fakes->messages.shown[0].text,
+             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nHome is free now."));
 
     // Told while radio binds are chosen, and only then.
     click("Typ_say");
     QVERIFY(!note()->text().contains(notRead));
     click("Typ_vsayteam");
     QVERIFY(note()->text().startsWith(notRead));
+}
+
+// The team's text follows the male voice, every model but the female one;
+// the tool tip adds what a female model's team gets where it differs.
+void RadioCallsTest::eachModelHasItsOwnVoiceFile()
+{
+    writeArchive(program->path(QStringLiteral("SOF2/base/pak0.pk3")), "scripts/male1.voice",
+                 kMaleVoice + "clear { }\n");
+    writeArchive(program->path(QStringLiteral("SOF2/base/pak1.pk3")), "scripts/female1.voice",
+                 "female\naffirmative { s \"Yes.\" }\nnegative { s \"Negative!\" }\ncover_me { s \"Cover me!\" }\n");
+    chooseRadioBinds();
+
+    QCOMPARE(option("Option5")->toolTip(), QStringLiteral("Your team sees \"Affirmative!\" or \"Roger that!\"\n"
+                                                          "With a female model, your team sees \"Yes.\""));
+    QCOMPARE(option("Option18")->toolTip(), QStringLiteral("Your team sees \"Negative!\""));
+    QCOMPARE(option("Option19")->toolTip(), QStringLiteral("Your game has no radio call Cover_Me: this bind would do "
+                                                           "nothing\nWith a female model, your team sees \"Cover me!\""));
+    QCOMPARE(option("Option24")->toolTip(), QStringLiteral("Your game has the radio call Clear with no sound: it plays "
+                                                           "nothing\nWith a female model, your game has no radio call "
+                                                           "Clear: it does nothing"));
+
+    click("Option19");
+    QCOMPARE(radioPreview()->lead(), QStringLiteral("The game says nothing "));
+    QVERIFY2(note()->text().endsWith(QStringLiteral("Your game has no radio call Cover_Me: this bind would do nothing.")),
+             qPrintable(note()->text()));
+    click("Option24");
+    QCOMPARE(note()->text(),
+             QStringLiteral("Home is free.\nYour game has the radio call Clear with no sound: it plays nothing."));
+    fakes->messages.answer(Answer::No);
+    click("Command1");
+    QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
+    QVERIFY(fakes->messages.shown[0].text.endsWith(
+        QStringLiteral("Your game has the radio call Clear with no sound: it plays nothing.")));
 }
 
 QTEST_MAIN(RadioCallsTest)

@@ -60,12 +60,18 @@ void RefusedCharactersTest::typedOrPastedRefusalsLeaveTheRestAndANote_data()
     QTest::newRow("beyond ASCII and no letter")
         << QByteArray("Text3") << "insert" << "50\u20ac" << "50"
         << "\u20ac would be lost: the game's chat shows plain ASCII characters only";
-    QTest::newRow("pasted: the first refusal is told, all are kept out")
-        << QByteArray("Text3") << "paste" << ":) \u20ac\"kill;\r\n" << ":) kill"
-        << "\u20ac would be lost: the game's chat shows plain ASCII characters only";
+    QTest::newRow("pasted: every reason is told once, in the order met")
+        << QByteArray("Text3") << "paste" << ":) \u20ac\"kill;\u20ac\r\ngg\u00e9" << ":) kill gge"
+        << "\u20ac would be lost: the game's chat shows plain ASCII characters only\n"
+           "\" cannot travel in a bind: the game would drop it and group the words after it\n"
+           + kSemicolonInMessage + "\nA line break or tab became a blank: a bind is one line.\n"
+           "\u00e9 is written as e: the game's chat shows plain ASCII characters only.";
     QTest::newRow("a long paste is filtered before it is cut")
         << QByteArray("Text3") << "paste" << QString(";x").repeated(150) << QString(132, QLatin1Char('x'))
-        << kSemicolonInMessage;
+        << kSemicolonInMessage + "\nThe message is full: the box holds 132 characters.";
+    QTest::newRow("a pasted tab in the key name is a blank")
+        << QByteArray("Text1") << "paste" << "KP\t5" << "KP 5"
+        << "A line break or tab became a blank: a bind is one line.";
     QTest::newRow("a long paste is cut to the box")
         << QByteArray("Text3") << "paste" << QString(200, QLatin1Char('w')) << QString(132, QLatin1Char('w'))
         << "The message is full: the box holds 132 characters.";

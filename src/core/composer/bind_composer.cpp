@@ -1,5 +1,6 @@
 #include "core/composer/bind_composer.h"
 
+#include "core/composer/chat_preview.h"
 #include "core/composer/vocabulary.h"
 #include "core/console/console_text.h"
 #include "core/console/key_names.h"
@@ -46,6 +47,10 @@ std::optional<BindGap> gapIn(const Selection& selection)
         return BindGap::KeyNameNotOneWord;
     if (!kind->takesMessage() && !selectedRow(kSoundTable, selection.sound))
         return BindGap::NoSound;
+    // The SDK's Cmd_Say_f returns below two arguments, and "name" alone only
+    // prints the name: a message of blanks or only a comment does nothing.
+    if (kind->takesMessage() && saidMessage(selection.message).said.empty())
+        return BindGap::NoMessage;
     return std::nullopt;
 }
 

@@ -25,6 +25,8 @@ enum class BindGap {
     KeyNameNotOneWord, // a blank, a control character, ';', '"', a byte beyond
                        // 0x7E or a comment mark in the Other key
     NoSound,           // VSay_Team with no radio sound chosen
+    NoMessage,         // Name, Say or Say_Team with no word to say: the game
+                       // does nothing for them
 };
 
 // The first gap in `selection`, in the order the window's areas are

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace core {
@@ -70,20 +71,37 @@ std::string chatPrefix(std::string_view nameSetting, bool teamChat, Side side)
     return colour + name + "^7: ^2";
 }
 
+// Text as every player's game reads it from the server: Quake III's
+// MSG_ReadString (and MSG_ReadBigString, for the names in configstrings)
+// turns each '%' into '.', against format-string attacks.
+std::string asReceived(std::string_view text)
+{
+    std::string received(text);
+    std::replace(received.begin(), received.end(), '%', kPercentArrivesAs);
+    return received;
+}
+
 // The line a player's game shows for `prefix` followed by `text`. The server
 // keeps kMaxSayText - 1 characters of the text, and the game the first
 // kMaxSayText - 1 bytes of the whole line; the prefix is never empty, so the
-// game's cut always comes first.
-std::vector<ChatRun> receivedLine(const std::string& prefix, std::string_view text, bool tokens)
+// game's cut always comes first. A chat's text comes from the server; a radio
+// call's is read from the player's own voice file, and only its prefix
+// travels.
+std::vector<ChatRun> receivedLine(const std::string& prefix, std::string_view text, bool chat)
 {
     constexpr std::size_t kKept = kMaxSayText - 1;
     std::vector<ChatRun> runs;
     Rgb colour = kChatTextColour;
     std::size_t room = kKept;
-    for (const auto& [part, partTokens] : {std::pair<std::string_view, bool>{prefix, false}, {text, tokens}}) {
+    const std::string receivedPrefix = asReceived(prefix);
+    const std::string receivedText = chat ? asReceived(text) : std::string(text);
+    for (const auto& [part, sent, partTokens] :
+         {std::tuple<std::string_view, std::string_view, bool>{receivedPrefix, prefix, false},
+          {receivedText, text, chat}}) {
         const std::size_t shown = std::min(room, part.size());
         addText(runs, part.substr(0, shown), colour, false, partTokens);
-        addText(runs, part.substr(shown), colour, true, partTokens);
+        // What the game cuts is never received: shown as written.
+        addText(runs, sent.substr(shown), colour, true, partTokens);
         room -= shown;
     }
     return runs;
@@ -131,10 +149,23 @@ SaidMessage saidMessage(std::string_view message)
     return said;
 }
 
+bool saysPercent(std::string_view message)
+{
+    return saidMessage(message).said.find('%') != std::string::npos;
+}
+
 std::vector<ChatRun> chatLine(std::string_view nameSetting, std::string_view message, bool teamChat, Side side)
 {
     const SaidMessage said = saidMessage(message);
     std::vector<ChatRun> runs;
+    // The SDK's G_GetChatPrefix turns team chat into chat for everyone only
+    // in its own copy of the mode: G_SayTo still sends SAY_TEAM to
+    // OnSameTeam players alone, and without teams no one is, not even the
+    // speaker. The whole message is lost.
+    if (teamChat && side == Side::NoTeams) {
+        addUnread(runs, message);
+        return runs;
+    }
     if (!said.said.empty())
         runs = receivedLine(chatPrefix(nameSetting, teamChat, side), said.said, true);
     addUnread(runs, said.unread);
@@ -157,7 +188,7 @@ std::vector<ChatRun> newName(std::string_view message, bool teamGame)
     Rgb colour = kChatTextColour;
     if (!first.empty()) {
         const CleanName clean = cleanName(first, teamGame);
-        addText(runs, clean.name, colour, false, false);
+        addText(runs, asReceived(clean.name), colour, false, false);
         addText(runs, first.substr(clean.read), colour, true, false);
     }
     addText(runs, spoken.substr(firstEnd), colour, true, false);

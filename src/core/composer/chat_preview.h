@@ -78,14 +78,21 @@ struct SaidMessage {
 };
 SaidMessage saidMessage(std::string_view message);
 
+// The game shows every '%' the server sends as this.
+inline constexpr char kPercentArrivesAs = '.';
+
+// The message of a bind says a '%', which every player's game shows as '.'.
+bool saysPercent(std::string_view message);
+
 // The chat line every player sees when the player whose `name` setting is
 // `nameSetting` says `message`, to everyone or (`teamChat`) to the team, on
 // `side`: the server's prefix, C NAME "^7: ^2" to everyone or
 // C "(" NAME C ")^7: ^2" to the team, where C is the team's colour code (^1
 // red, ^4 blue, ^7 without teams) and NAME the name as cleanName makes it;
-// then the message, so it starts green. A game without teams shows team chat
-// as chat to everyone. What the game cuts, and what it never reads, follow as
-// lost runs. Nothing when the game says nothing.
+// then the message, so it starts green. Every '%' the server sends shows as
+// '.'. In a game without teams, team chat reaches no one, not even the
+// speaker: the whole message is lost. What the game cuts, and what it never
+// reads, follow as lost runs. Nothing when the game says nothing.
 std::vector<ChatRun> chatLine(std::string_view nameSetting, std::string_view message, bool teamChat, Side side);
 
 // The line the team sees for a radio call whose text is `text` (the voice
@@ -94,7 +101,8 @@ std::vector<ChatRun> chatLine(std::string_view nameSetting, std::string_view mes
 std::vector<ChatRun> radioLine(std::string_view nameSetting, std::string_view text, Side side);
 
 // The name a Name bind with `message` gives the player: its first word, as
-// the server cleans it in a game with or without teams. What the server cuts
+// the server cleans it in a game with or without teams, each '%' shown as
+// '.'. What the server cuts
 // off the name, the other words, and what the game never reads follow as
 // lost runs.
 std::vector<ChatRun> newName(std::string_view message, bool teamGame);

@@ -4,6 +4,9 @@
 #include "core/console/console_text.h"
 #include "core/console/key_names.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace core {
 namespace {
 
@@ -23,7 +26,34 @@ std::string keyWordOf(std::string_view bindLine)
     return key;
 }
 
+// The commands that say something, make a radio call or set the name
+// (the SDK's ClientCommand in g_cmds.c).
+constexpr std::string_view kTalkingCommands[]
+    = {"say", "say_team", "tell", "vsay", "vsay_team", "vtell", "name"};
+
 } // namespace
+
+std::optional<std::string> heldCommandOf(std::string_view binding)
+{
+    // The bound command is split again at ';' when the key runs it.
+    std::optional<std::string> held;
+    console::forEachCommand(binding, [&](const Words& words) {
+        if (!held && words.front().size() > 1 && words.front().front() == '+')
+            held = std::string(words.front());
+    });
+    return held;
+}
+
+bool onlyTalks(std::string_view binding)
+{
+    bool talks = true;
+    console::forEachCommand(binding, [&](const Words& words) {
+        talks = talks
+                && std::any_of(std::begin(kTalkingCommands), std::end(kTalkingCommands),
+                               [&](std::string_view verb) { return sameName(verb, words.front()); });
+    });
+    return talks;
+}
 
 std::map<console::Key, std::string> bindingsIn(std::string_view config)
 {
@@ -67,9 +97,18 @@ KeyNote keyNoteFor(std::string_view bindLine, std::string_view firstTargetText)
 {
     KeyNote note;
     note.key = keyWordOf(bindLine);
-    note.knownKey = console::keyNamed(note.key).has_value();
-    if (note.knownKey)
+    const std::optional<console::Key> key = console::keyNamed(note.key);
+    note.knownKey = key.has_value();
+    if (key) {
+        if (console::misreadsHexDigits(note.key))
+            note.readAs = console::nameOfKey(*key);
+        note.opensConsole = console::opensConsole(*key);
         note.binding = bindingIn(firstTargetText, note.key);
+    }
+    if (note.binding) {
+        note.heldCommand = heldCommandOf(*note.binding);
+        note.doesMoreThanTalk = !onlyTalks(*note.binding);
+    }
     note.targetStopsAtNul = firstTargetText.find('\0') != std::string_view::npos;
     return note;
 }

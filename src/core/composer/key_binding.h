@@ -25,6 +25,14 @@ std::optional<std::string> bindingIn(std::string_view config, std::string_view k
 // reading as bindingIn, for all keys at once.
 std::map<console::Key, std::string> bindingsIn(std::string_view config);
 
+// The first command of `binding` (a key's command) that the game holds while
+// the key is down: a word starting with '+' (+attack, +forward ...).
+std::optional<std::string> heldCommandOf(std::string_view binding);
+
+// Every command of `binding` only talks: says, says to the team, makes a
+// radio call or sets the name. An empty binding talks of nothing and counts.
+bool onlyTalks(std::string_view binding);
+
 // What the note under the bind preview tells about a bind line before it is
 // appended to the first target.
 struct KeyNote {
@@ -32,8 +40,18 @@ struct KeyNote {
     std::string key;
     // The game has a key of that name; otherwise the line would do nothing.
     bool knownKey = false;
+    // The game's name for the key it binds, when `key` reads as another key
+    // than it seems to name ("0xE9" is TAB).
+    std::optional<std::string> readAs;
+    // The game opens its console on the key: the bind never runs.
+    bool opensConsole = false;
     // What the key does now in the first target.
     std::optional<std::string> binding;
+    // What the bind takes from a key that moves or fires (see heldCommandOf).
+    std::optional<std::string> heldCommand;
+    // The key now does something besides talking (see onlyTalks): No is the
+    // safer answer before it is replaced.
+    bool doesMoreThanTalk = false;
     // The first target holds a NUL byte: the game stops reading the file
     // there, so a line appended after it would never run.
     bool targetStopsAtNul = false;

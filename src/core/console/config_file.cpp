@@ -2,6 +2,7 @@
 
 #include "core/files/regular_file.h"
 
+
 namespace core::console {
 
 std::optional<std::string> readConfigHead(const std::string& path)
@@ -22,6 +23,24 @@ std::optional<std::string> readConfigHead(const std::string& path)
     }
     text.resize(got);
     return text;
+}
+
+ConfigRun configRunAfter(std::uint64_t size, std::uint64_t appended)
+{
+    if (size > kConfigRunLimit)
+        return ConfigRun::RunsNone;
+    if (appended > kConfigRunLimit - size)
+        return ConfigRun::RunsNoneAppended;
+    return ConfigRun::Runs;
+}
+
+std::optional<std::uint64_t> configSize(const std::string& path)
+{
+    FileHandle file;
+    FileFacts facts;
+    if (openForReading(path, file) || file.facts(facts) != 0 || !facts.regular)
+        return std::nullopt;
+    return facts.size;
 }
 
 } // namespace core::console

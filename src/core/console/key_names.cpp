@@ -5,6 +5,17 @@
 namespace core::console {
 namespace {
 
+bool isHexDigit(char character)
+{
+    return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f');
+}
+
+bool isHexName(std::string_view name)
+{
+    return name.size() == 4 && name[0] == '0' && name[1] == 'x';
+}
+
+// Quake III's Key_StringToKeynum: any character that is not 0-9 or a-f counts 0.
 int hexDigit(char character)
 {
     if (character >= '0' && character <= '9')
@@ -145,7 +156,7 @@ std::optional<Key> keyNamed(std::string_view name)
             return std::nullopt;
         return Key(character);
     }
-    if (name.size() == 4 && name[0] == '0' && name[1] == 'x')
+    if (isHexName(name))
         return Key(hexDigit(name[2]) * 16 + hexDigit(name[3]));
     for (const KeyName& row : kKeyNames)
         if (sameName(row.name, name))
@@ -163,6 +174,18 @@ std::string nameOfKey(Key key)
         return std::string(1, static_cast<char>(key));
     constexpr char kDigits[] = "0123456789abcdef";
     return std::string("0x") + kDigits[(key >> 4) & 0xF] + kDigits[key & 0xF];
+}
+
+bool misreadsHexDigits(std::string_view name)
+{
+    return isHexName(name) && !(isHexDigit(name[2]) && isHexDigit(name[3]));
+}
+
+bool opensConsole(Key key)
+{
+    // Quake III's CL_KeyEvent: "console key is hardcoded, so the user can
+    // never unbind it", for '`' and '~', ahead of the bindings.
+    return key == '`' || key == '~';
 }
 
 std::string keyNameAsSent(std::string_view name)

@@ -32,6 +32,15 @@ std::optional<Key> keyNamed(std::string_view name);
 // and any other key "0xNN" (two lower-case hexadecimal digits).
 std::string nameOfKey(Key key);
 
+// `name` is "0x" and two digits of which one is no lower-case hexadecimal
+// digit: the game counts it 0, so "0xE9" binds key 0x09, TAB, and not the
+// key the name seems to say.
+bool misreadsHexDigits(std::string_view name);
+
+// The game opens its console on these keys before it looks at any bind, so
+// a bind on them never runs.
+bool opensConsole(Key key);
+
 // The name a bind needs for the key a player typed as `name`: the game sends
 // letters in lower case, so a single upper-case letter, a key that is never
 // pressed, becomes its lower-case letter. Any other name stays as it is.

@@ -130,12 +130,24 @@ RadioCallsRead failed(RadioCallsProblem problem)
 
 } // namespace
 
+namespace {
+
+const std::vector<std::string>* textsIn(const VoiceFileFound& voice, std::string_view id)
+{
+    const RadioCall* call = findRadioCall(voice.calls, id);
+    return call ? &call->texts : nullptr;
+}
+
+} // namespace
+
 const std::vector<std::string>* RadioCalls::textsOf(std::string_view id) const
 {
-    for (const VoiceFileFound* voice : {&male, &female})
-        if (const RadioCall* call = findRadioCall(voice->calls, id))
-            return &call->texts;
-    return nullptr;
+    return textsIn(male, id);
+}
+
+const std::vector<std::string>* RadioCalls::femaleTextsOf(std::string_view id) const
+{
+    return textsIn(female, id);
 }
 
 RadioCallsRead readRadioCalls(const std::string& firstTargetPath)

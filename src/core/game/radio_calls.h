@@ -29,10 +29,14 @@ struct RadioCalls {
     VoiceFileFound male;
     VoiceFileFound female;
 
-    // The texts the team may see for `vsay_team id`, from the male voice's
-    // calls, else the female's; null when neither knows the id, and then the
-    // game does nothing.
+    // The texts the team may see for `vsay_team id` from a speaker whose
+    // model is not female: male1.voice's, with no fallback to the other file
+    // (the SDK's cg_servercmds.c, in its CG_VoiceChat functions, looks in
+    // the one file cg_players.c chose by the speaker's model). Null when that file lacks the id, and
+    // then the game does nothing; empty for a call with no sound.
     const std::vector<std::string>* textsOf(std::string_view id) const;
+    // The same for a speaker with a female model, from female1.voice.
+    const std::vector<std::string>* femaleTextsOf(std::string_view id) const;
 };
 
 // Why the radio calls could not be read, and the file or folder concerned.

@@ -4,14 +4,19 @@
 
 #include <QCoreApplication>
 
-AppendQuestion appendQuestion(const core::ProcessList& processes, const QStringList& warnings)
+AppendQuestion appendQuestion(const core::ProcessList& processes, const AppendDetails& details)
 {
     QStringList paragraphs{QCoreApplication::translate("AppendQuestion", "Are you want to continue?")};
-    paragraphs << warnings;
-    if (core::gameIsRunning(processes))
+    for (const QString& part : {details.line, details.files, details.keyNow})
+        if (!part.isEmpty())
+            paragraphs << part;
+    paragraphs << details.warnings;
+    const bool running = core::gameIsRunning(processes);
+    if (running)
         paragraphs << QCoreApplication::translate(
             "AppendQuestion",
             "SOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
             "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
-    return {paragraphs.join(QLatin1String("\n\n")), paragraphs.size() > 1};
+    return {paragraphs.join(QLatin1String("\n\n")),
+            running || !details.warnings.isEmpty() || details.keyDoesMoreThanTalk};
 }

@@ -5,10 +5,11 @@
 #include "ui/mainwindow/message_append.h"
 #include "ui/widgets/clickable_label.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QLineEdit>
 
-void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* message)
+void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* message, const QAbstractButton* nameKind)
 {
     Q_ASSERT(std::size_t(labels.size()) == core::kColourTable.size());
     for (std::size_t row = 0; row < core::kColourTable.size(); ++row) {
@@ -18,7 +19,11 @@ void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* messa
         look::setTextColour(label, QColor(colour.red, colour.green, colour.blue));
         label->setAutoFillBackground(false);
 
-        QObject::connect(label, &ClickableLabel::clicked, message,
-                         [message, code = entry.code] { appendToMessage(*message, code); });
+        // The game sets the name to the first word: with its blank, "^1Big ^7Boss"
+        // would set the name "^1Big".
+        QObject::connect(label, &ClickableLabel::clicked, message, [message, nameKind, code = entry.code] {
+            const bool oneWord = nameKind && nameKind->isChecked() && !code.empty() && code.front() == ' ';
+            appendToMessage(*message, oneWord ? code.substr(1) : code);
+        });
     }
 }

@@ -3,9 +3,11 @@
 #include <QList>
 
 class ClickableLabel;
+class QAbstractButton;
 class QLineEdit;
 
 // Gives the colour labels, one for each row of the core's colour table in
 // order, their colours on their frame's own background, and makes a click on
-// one add its colour code to message.
-void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* message);
+// one add its colour code to message: with the blank before it, except while
+// `nameKind` is checked, as a name is one word.
+void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* message, const QAbstractButton* nameKind);

@@ -31,6 +31,9 @@ public:
     // The note on `c` written as `plain` in the message.
     static QString respelledNote(QChar c, const QString& plain);
 
+    // The note on a pasted line break or tab, made one blank.
+    static QString blankedNote();
+
     // The note on a message box that is full.
     static QString fullNote();
 

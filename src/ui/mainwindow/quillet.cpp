@@ -5,9 +5,11 @@
 #include "core/composer/undo_append.h"
 #include "core/files/synchronise.h"
 #include "core/files/backup_store.h"
+#include "core/settings/target_files.h"
 #include "core/settings/user_folders.h"
 #include "core/composer/chat_preview.h"
 #include "core/composer/vocabulary.h"
+#include "core/console/config_file.h"
 #include "core/console/key_names.h"
 #include "ui/mainwindow/append_question.h"
 #include "ui/mainwindow/chat_token_pages.h"
@@ -145,7 +147,7 @@ void quillet::decorateMessages()
     // The labels and token buttons row by row of the core's tables.
     installColourPalette({ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label7, ui->Label13, ui->Label12,
                           ui->Label10, ui->Label8, ui->Label14, ui->Label15},
-                         ui->Text3);
+                         ui->Text3, ui->Typ_name);
     connect(ui->Text3, &QLineEdit::textChanged, this, &quillet::showGamePreview);
     for (QRadioButton* kind : kindOptions_)
         connect(kind, &QRadioButton::toggled, this, &quillet::showGamePreview);
@@ -168,7 +170,12 @@ void quillet::decorateMessages()
 void quillet::keepOutWhatTheGameRefuses()
 {
     new RefusalNote(ui->Text1, ui->KeyNameNote, GameInput::Box::KeyName);
-    new RefusalNote(ui->Text3, ui->MessageNote, GameInput::Box::Message);
+    auto* messageNote = new RefusalNote(ui->Text3, ui->MessageNote, GameInput::Box::Message);
+    // Under the team line: the SDK's G_SayTo sends team chat only to
+    // OnSameTeam players, and without teams no one is, the speaker neither.
+    connect(ui->Typ_sayteam, &QRadioButton::toggled, messageNote, [messageNote](bool on) {
+        messageNote->setRestingText(on ? tr("In a game without teams, no one sees this.") : QString());
+    });
 }
 
 void quillet::connectChoicesToTheNote()
@@ -180,8 +187,10 @@ void quillet::connectChoicesToTheNote()
                 if (on)
                     showNote();
             });
-    // The message has no say in the note: only the typed key does.
     connect(ui->Text1, &QLineEdit::textChanged, this, [this] { showNote(); });
+    // The message changes the line and what the note says of it, but never
+    // what the files hold: they are not read again for each character.
+    connect(ui->Text3, &QLineEdit::textChanged, this, &quillet::showChoice);
 }
 
 void quillet::showGroupOfKind()
@@ -223,21 +232,46 @@ void quillet::showRadioCalls()
 {
     const core::RadioCallsRead& read = *radioCalls_->calls();
     for (std::size_t row = 0; row < soundOptions_.size(); ++row) {
-        const QString id = QString::fromLatin1(soundId(row));
-        QString told;
-        if (const std::vector<std::string>* texts = read.problem ? nullptr : read.calls.textsOf(soundId(row))) {
-            QStringList seen;
-            for (const std::string& text : *texts)
-                seen << QStringLiteral("\"%1\"").arg(platform::fromGameText(text));
-            told = tr("Your team sees %1").arg(seen.join(tr(" or ")));
-        } else if (!read.problem) {
-            told = tr("Your game has no radio call %1: this bind would do nothing").arg(id);
-        }
+        const QString told = read.problem ? QString() : radioCallTip(read.calls, soundId(row));
         soundOptions_[row]->setToolTip(told);
         soundOptions_[row]->setAccessibleDescription(told);
     }
     showRadioCallChoice();
     showNote();
+}
+
+QString quillet::radioCallTip(const core::RadioCalls& calls, std::string_view id) const
+{
+    const auto seenAs = [](const std::vector<std::string>& texts) {
+        QStringList seen;
+        for (const std::string& text : texts)
+            seen << QStringLiteral("\"%1\"").arg(platform::fromGameText(text));
+        return seen.join(tr(" or "));
+    };
+    // What a male model's team gets, which is every model but the female one.
+    const std::vector<std::string>* male = calls.textsOf(id);
+    QString told = radioCallWarning(male, id);
+    if (told.isEmpty())
+        told = tr("Your team sees %1").arg(seenAs(*male));
+    const std::vector<std::string>* female = calls.femaleTextsOf(id);
+    if ((female && male && *female == *male) || (!female && !male))
+        return told;
+    if (!female)
+        return told + tr("\nWith a female model, your game has no radio call %1: it does nothing")
+                          .arg(QString::fromLatin1(id));
+    if (female->empty())
+        return told + tr("\nWith a female model, it plays nothing");
+    return told + tr("\nWith a female model, your team sees %1").arg(seenAs(*female));
+}
+
+QString quillet::radioCallWarning(const std::vector<std::string>* texts, std::string_view id)
+{
+    const QString name = QString::fromLatin1(id);
+    if (!texts)
+        return tr("Your game has no radio call %1: this bind would do nothing").arg(name);
+    if (texts->empty())
+        return tr("Your game has the radio call %1 with no sound: it plays nothing").arg(name);
+    return QString();
 }
 
 void quillet::showRadioCallChoice()
@@ -259,11 +293,14 @@ std::optional<std::vector<std::string>> quillet::chosenCallTexts() const
 
 QStringList quillet::radioWarnings() const
 {
-    const std::optional<std::vector<std::string>> texts = chosenCallTexts();
-    if (!ui->Typ_vsayteam->isChecked() || !texts || !texts->empty())
+    const std::optional<std::size_t> sound = selectedRow(soundOptions_);
+    if (!ui->Typ_vsayteam->isChecked() || !sound || !radioCalls_ || !radioCalls_->calls()
+        || radioCalls_->calls()->problem)
         return {};
-    return {tr("Your game has no radio call %1: this bind would do nothing.")
-                .arg(QString::fromLatin1(soundId(*selectedRow(soundOptions_))))};
+    const QString warning = radioCallWarning(radioCalls_->calls()->calls.textsOf(soundId(*sound)), soundId(*sound));
+    if (warning.isEmpty())
+        return {};
+    return {warning + QLatin1Char('.')};
 }
 
 std::optional<core::Selection> quillet::selectionInBoxes(QString* why) const
@@ -283,16 +320,66 @@ std::optional<core::Selection> quillet::selectionInBoxes(QString* why) const
     return selection;
 }
 
-KeyNoteWords quillet::noteWordsNow() const
+void quillet::readTargetsForTheNote()
 {
-    KeyNoteWords words;
+    keyFacts_.reset();
     QString why;
     if (const std::optional<core::Selection> selection = selectionInBoxes(&why)) {
         if (const std::optional<std::string> key = core::keyOf(*selection)) {
             const bool typed = core::kKeyTable[*selection->key].typedByPlayer;
-            words = keyNoteWords(*key, targets_.addrs, typed ? selection->typedKeyName : std::string());
+            keyFacts_ = keyFactsFor(*key, targets_.addrs, typed ? selection->typedKeyName : std::string());
         }
     }
+    targetSizes_.clear();
+    for (const core::TargetFile& target : core::distinctTargets(targets_))
+        targetSizes_.push_back({target.path, target.slot == 0, core::console::configSize(target.path)});
+}
+
+std::optional<std::string> quillet::lineNow() const
+{
+    QString why;
+    const std::optional<core::Selection> selection = selectionInBoxes(&why);
+    if (!selection || core::gapIn(*selection))
+        return std::nullopt;
+    // A composer of its own: the window's keeps the pieces of the last bind.
+    return core::BindComposer().compose(*selection);
+}
+
+QString quillet::newBindAction() const
+{
+    const std::optional<std::size_t> kind = selectedRow(kindOptions_);
+    if (!kind)
+        return QString();
+    QString why;
+    const std::optional<std::string> message = GameInput::bytesOf(GameInput::Box::Message, ui->Text3->text(), &why);
+    const std::string said = message ? core::saidMessage(*message).said : std::string();
+    switch (core::kKindTable[*kind].tail) {
+    case core::Tail::NewName:
+        return said.empty() ? QString() : tr("changes your name");
+    case core::Tail::Chat:
+        return said.empty() ? QString() : tr("says \"%1\"").arg(platform::fromGameText(said));
+    case core::Tail::TeamChat:
+        return said.empty() ? QString() : tr("says \"%1\" to your team").arg(platform::fromGameText(said));
+    case core::Tail::Sound:
+        if (const std::optional<std::size_t> sound = selectedRow(soundOptions_))
+            return tr("makes the radio call %1").arg(QString::fromLatin1(soundId(*sound)));
+        return QString();
+    }
+    return QString();
+}
+
+KeyNoteWords quillet::noteWordsNow(const std::optional<std::string>& line) const
+{
+    KeyNoteWords words;
+    if (keyFacts_)
+        words = keyNoteWords(*keyFacts_, newBindAction());
+    // A line end follows the line; the appender may end an unfinished last line first.
+    words.warnings << configSizeWarnings(targetSizes_, line ? line->size() + 4 : 0);
+    const std::optional<std::size_t> kind = selectedRow(kindOptions_);
+    QString why;
+    const std::optional<std::string> message = GameInput::bytesOf(GameInput::Box::Message, ui->Text3->text(), &why);
+    if (kind && core::kKindTable[*kind].takesMessage() && message && core::saysPercent(*message))
+        words.warnings << tr("Every % arrives as . in the game.");
     if (ui->Typ_vsayteam->isChecked()) {
         // Radio binds are still made, only without the game's texts.
         if (radioCalls_ && radioCalls_->calls() && radioCalls_->calls()->problem)
@@ -304,7 +391,17 @@ KeyNoteWords quillet::noteWordsNow() const
 
 void quillet::showNote(const QString& outcome)
 {
-    showBindNote(*ui->CurrentBinding, outcome, noteWordsNow());
+    readTargetsForTheNote();
+    const std::optional<std::string> line = lineNow();
+    ui->Text2->setText(line ? platform::fromGameText(*line) : QString());
+    showBindNote(*ui->CurrentBinding, outcome, noteWordsNow(line));
+}
+
+void quillet::showChoice()
+{
+    const std::optional<std::string> line = lineNow();
+    ui->Text2->setText(line ? platform::fromGameText(*line) : QString());
+    showBindNote(*ui->CurrentBinding, QString(), noteWordsNow(line));
 }
 
 void quillet::createBind()
@@ -317,22 +414,28 @@ void quillet::createBind()
         return;
     }
     if (const std::optional<core::BindGap> gap = core::gapIn(*selection)) {
-        // Never a line that binds another key, no key, or no radio call.
+        // Never a line that binds another key, no key, no radio call or says nothing.
         player::tell(this, player::bindGapMessage(*gap));
         focusAreaToMend(*gap);
         return;
     }
     const std::string line = composer_.compose(*selection);
     ui->Text2->setText(platform::fromGameText(line));
-    const KeyNoteWords words = noteWordsNow();
+    readTargetsForTheNote();
+    const KeyNoteWords words = noteWordsNow(line);
     showBindNote(*ui->CurrentBinding, QString(), words);
 
-    askAndAppend(line, words.warnings);
+    askAndAppend(line, words, false);
 }
 
-void quillet::askAndAppend(const std::string& line, const QStringList& warnings)
+void quillet::askAndAppend(const std::string& line, const KeyNoteWords& words, bool unbinds)
 {
-    const AppendQuestion question = appendQuestion(*desktop::services().processes, warnings);
+    AppendDetails details;
+    details.line = platform::fromGameText(line);
+    details.keyNow = words.questionLine(unbinds);
+    details.keyDoesMoreThanTalk = words.doesMoreThanTalk;
+    details.warnings = words.warnings;
+    const AppendQuestion question = appendQuestion(*desktop::services().processes, details);
     if (player::ask(this, question.text, question.warns))
         appendToTargets(line);
 }
@@ -360,7 +463,10 @@ void quillet::unbindKey(const QString& gameName)
         return;
     const std::string line = "unbind " + *key;
     ui->Text2->setText(platform::fromGameText(line));
-    askAndAppend(line, {});
+    KeyNoteWords words = keyNoteWords(keyFactsFor(*key, targets_.addrs, std::string()), QString());
+    // What the key loses is told by the line on what it does now.
+    words.warnings.clear();
+    askAndAppend(line, words, true);
 }
 
 void quillet::focusAreaToMend(core::BindGap gap)
@@ -379,6 +485,9 @@ void quillet::focusAreaToMend(core::BindGap gap)
         break;
     case core::BindGap::NoSound:
         ui->Option5->setFocus(Qt::OtherFocusReason);
+        break;
+    case core::BindGap::NoMessage:
+        ui->Text3->setFocus(Qt::OtherFocusReason);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/composer/append_bind.h"
 #include "core/composer/bind_composer.h"
 #include "core/composer/player_name.h"
+#include "core/game/radio_calls.h"
 #include "core/settings/target_list.h"
 #include "ui/mainwindow/current_binding.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLineEdit;
@@ -81,17 +83,34 @@ private:
     // when the game has no such call.
     std::optional<std::vector<std::string>> chosenCallTexts() const;
     QStringList radioWarnings() const;
+    // The tool tip of a sound option: what the team sees, as a male model's
+    // call and, when it differs, as a female model's.
+    QString radioCallTip(const core::RadioCalls& calls, std::string_view id) const;
+    // Why a call with `texts` (null: the game has none) does nothing; empty
+    // when it plays.
+    static QString radioCallWarning(const std::vector<std::string>* texts, std::string_view id);
     // The choices as the game would take them; nothing, and `why`, while a
     // box holds a character that cannot go into a bind.
     std::optional<core::Selection> selectionInBoxes(QString* why) const;
-    // What the note says of the bind as chosen now.
-    KeyNoteWords noteWordsNow() const;
-    // Shows the note for the choices now, after `outcome` of the last Create Bind.
+    // Reads what the note tells of the files for the choice now: the
+    // chosen key in the first target, and each target's size.
+    void readTargetsForTheNote();
+    // The line Create Bind would write now; nothing while a choice is missing.
+    std::optional<std::string> lineNow() const;
+    // What the bind chosen now does, as it follows "after this bind it only".
+    QString newBindAction() const;
+    // What the note says of the bind as chosen now, `line` when it is whole.
+    KeyNoteWords noteWordsNow(const std::optional<std::string>& line) const;
+    // Reads the files again and shows the line and the note for the choices
+    // now, after `outcome` of the last Create Bind.
     void showNote(const QString& outcome = QString());
+    // Shows the line and the note for the choices now, from the files as last read.
+    void showChoice();
     void createBind();
     void focusAreaToMend(core::BindGap gap);
     void appendToTargets(const std::string& line);
-    void askAndAppend(const std::string& line, const QStringList& warnings);
+    // Asks, with what the key does now and the warnings of `words`, then appends.
+    void askAndAppend(const std::string& line, const KeyNoteWords& words, bool unbinds);
     void undoLastBind();
     void offerUndo();
     void connectChoicesToTheNote();
@@ -113,5 +132,8 @@ private:
     };
     std::vector<Appended> appended_;
     RadioCallsReader* radioCalls_ = nullptr; // made when VSay_Team is first chosen
+    // What the files told when the choice last changed.
+    std::optional<KeyFacts> keyFacts_;
+    std::vector<TargetSize> targetSizes_;
     bool left_ = false;
 };

@@ -6,37 +6,66 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 
 namespace {
 
 constexpr double kNotePointSize = 7;
+
+// Every reason of one edit, what was lost first, then what was changed,
+// then what did not fit; a reason shared by several characters once.
+QString reasonsOf(const SingleLineValidator::Edit& edit, GameInput::Box rules)
+{
+    QStringList reasons;
+    const auto add = [&reasons](const QString& reason) {
+        if (!reason.isEmpty() && !reasons.contains(reason))
+            reasons << reason;
+    };
+    for (QChar c : edit.refused)
+        add(GameInput::refusal(rules, c).value_or(QString()));
+    if (edit.blanked)
+        add(GameInput::blankedNote());
+    for (qsizetype at = 0; at < edit.respelled.size(); ++at)
+        add(GameInput::respelledNote(edit.respelled.at(at), edit.respelledAs.at(at)));
+    if (edit.cut)
+        add(GameInput::fullNote());
+    return reasons.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
 RefusalNote::RefusalNote(QLineEdit* box, QLabel* note, GameInput::Box rules) : QObject(box), note_(note)
 {
     const int limit = rules == GameInput::Box::Message ? GameInput::kMessageLength : 0;
-    auto* validator
-        = new SingleLineValidator(box, [rules](QChar c) { return GameInput::writtenAs(rules, c); }, limit);
+    auto* validator = new SingleLineValidator(
+        box, [rules](QChar c) { return GameInput::writtenAs(rules, c); }, limit,
+        SingleLineValidator::Breaks::Blanks);
     box->setValidator(validator);
 
-    // One line for one edit: what was lost matters most, then what did not fit.
-    connect(validator, &SingleLineValidator::edited, note, [note, rules](const SingleLineValidator::Edit& edit) {
-        QString told;
-        if (edit.firstRefused)
-            told = GameInput::refusal(rules, *edit.firstRefused).value_or(QString());
-        else if (edit.cut)
-            told = GameInput::fullNote();
-        else
-            told = GameInput::respelledNote(*edit.firstRespelled, edit.respelledAs);
-        showWholeNote(*note, told, kNotePointSize);
+    connect(validator, &SingleLineValidator::edited, note, [this, rules](const SingleLineValidator::Edit& edit) {
+        telling_ = true;
+        show(reasonsOf(edit, rules));
     });
     box->installEventFilter(this);
 }
 
+void RefusalNote::setRestingText(const QString& text)
+{
+    resting_ = text;
+    if (!telling_)
+        show(resting_);
+}
+
+void RefusalNote::show(const QString& text)
+{
+    showWholeNote(*note_, text, kNotePointSize);
+}
+
 bool RefusalNote::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut)
-        showWholeNote(*note_, QString(), kNotePointSize);
+    if (event->type() == QEvent::FocusOut) {
+        telling_ = false;
+        show(resting_);
+    }
     return QObject::eventFilter(watched, event);
 }

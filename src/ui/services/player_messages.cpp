@@ -253,6 +253,8 @@ QString bindGapMessage(core::BindGap gap)
                                  "another key."));
     case core::BindGap::NoSound:
         return refused.arg(words("Choose a radio sound (3) first."));
+    case core::BindGap::NoMessage:
+        return refused.arg(words("Type a message (3) first."));
     }
     return refused.arg(QString());
 }

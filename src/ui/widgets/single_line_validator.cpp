@@ -1,18 +1,26 @@
 #include "ui/widgets/single_line_validator.h"
 
+#include <algorithm>
 #include <utility>
 
-SingleLineValidator::SingleLineValidator(QObject* parent, Spelling spelling, int maxLength)
-    : QValidator(parent), spelling_(std::move(spelling)), maxLength_(maxLength)
+SingleLineValidator::SingleLineValidator(QObject* parent, Spelling spelling, int maxLength, Breaks breaks)
+    : QValidator(parent), spelling_(std::move(spelling)), maxLength_(maxLength), breaks_(breaks)
 {
 }
 
 std::optional<QString> SingleLineValidator::spell(QChar c) const
 {
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-        return std::nullopt;
     return spelling_ ? spelling_(c) : QString(c);
 }
+
+namespace {
+
+bool breaksLine(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t');
+}
+
+} // namespace
 
 QValidator::State SingleLineValidator::validate(QString& input, int& position) const
 {
@@ -24,18 +32,30 @@ QValidator::State SingleLineValidator::validate(QString& input, int& position) c
     Edit edit;
     for (int i = 0; i < input.size(); ++i) {
         const QChar c = input.at(i);
+        if (breaksLine(c)) {
+            // CR LF is one line break, and one blank.
+            const int start = i;
+            if (c == QLatin1Char('\r') && i + 1 < input.size() && input.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            const int stays = breaks_ == Breaks::Blanks ? 1 : 0;
+            keptPosition -= std::max(0, std::min(position, i + 1) - start) - (start < position ? stays : 0);
+            edit.blanked = true;
+            if (stays)
+                kept += QLatin1Char(' ');
+            continue;
+        }
         const std::optional<QString> written = spell(c);
         if (!written) {
-            if (!edit.firstRefused)
-                edit.firstRefused = c;
+            if (!edit.refused.contains(c))
+                edit.refused << c;
             if (i < position)
                 --keptPosition;
             continue;
         }
         if (written->size() != 1 || written->front() != c) {
-            if (!edit.firstRespelled) {
-                edit.firstRespelled = c;
-                edit.respelledAs = *written;
+            if (!edit.respelled.contains(c)) {
+                edit.respelled << c;
+                edit.respelledAs << *written;
             }
             if (i < position)
                 keptPosition += int(written->size()) - 1;
@@ -55,7 +75,7 @@ QValidator::State SingleLineValidator::validate(QString& input, int& position) c
 
     input = kept;
     position = keptPosition;
-    if (edit.firstRefused || edit.firstRespelled || edit.cut)
+    if (!edit.refused.isEmpty() || !edit.respelled.isEmpty() || edit.blanked || edit.cut)
         emit edited(edit);
     return Acceptable;
 }
