@@ -196,7 +196,7 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget()
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].title, QStringLiteral("Project1"));
     // The line as written, and what the key does now: it is free.
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\n%1\n\n%2 is free now.")
+    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\n%1\n\nIt goes to 7 files.\n\n%2 is free now.")
                                                 .arg(QString::fromLatin1(line), QString::fromLatin1(line.split(' ').at(1))));
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNo);
     for (std::size_t slot = 0; slot < paths.size(); ++slot) {
@@ -499,7 +499,7 @@ void BindCreationTest::realMessageBoxAsksAndYesAppends()
     });
     click("Command1");
 
-    QCOMPARE(shownText, QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nDel is free now."));
+    QCOMPARE(shownText, QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nIt goes to 7 files.\n\nDel is free now."));
     QCOMPARE(shownTitle, QStringLiteral("Project1"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QVERIFY(yesWasDefault);
@@ -508,7 +508,7 @@ void BindCreationTest::realMessageBoxAsksAndYesAppends()
 
 namespace {
 
-const QString kQuestion = QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nDel is free now.");
+const QString kQuestion = QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nIt goes to 7 files.\n\nDel is free now.");
 const QString kGameRuns = QStringLiteral(
     "\n\nSOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
     "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
@@ -583,7 +583,7 @@ void BindCreationTest::questionDefaultsToNoWhenTheKeyLosesMoreThanTalk()
 
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text,
-             QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\n") + keyNow);
+             QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nIt goes to 7 files.\n\n") + keyNow);
     QCOMPARE(fakes->messages.shown[0].buttons, noByDefault ? Buttons::YesNoDefaultNo : Buttons::YesNo);
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[0])), config);
 }

@@ -108,7 +108,9 @@ void KeysWindowTest::unbindAppendsAndUndoTakesItBack()
     QCOMPARE(fakes->messages.shown.size(), 1);
     // A chat lost: Yes stays the default.
     QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\nunbind F5\n\n"
-                                                           "F5 now does \"say ^1go go\": unbind F5 leaves F5 free."));
+                                                           "It goes to 1 file:\n%1\n\n"
+                                                           "F5 now does \"say ^1go go\": unbind F5 leaves F5 free.")
+                                                .arg(QDir::toNativeSeparators(first)));
     QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNo);
     QCOMPARE(ProgramFixture::contentOf(first), kConfig + "unbind F5\r\n");
     QVERIFY(!key("F5")->bound());

@@ -88,7 +88,8 @@ void RadioCallsTest::optionsAndPreviewShowWhatTheTeamSees()
     click("Command1");
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text,
-             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Affirmative\n\nHome is free now."));
+             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Affirmative\n\nIt goes to 1 file:\n%1\n\nHome is free now.")
+                 .arg(QDir::toNativeSeparators(firstTarget())));
     QVERIFY(ProgramFixture::contentOf(firstTarget()).endsWith("bind Home VSay_Team Affirmative\r\n"));
 }
 
@@ -109,7 +110,8 @@ void RadioCallsTest::aCallTheGameLacksIsWarnedOfWithoutBlocking()
     click("Command1");
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text,
-             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nHome is free now.\n\n")
+             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nIt goes to 1 file:\n%1\n\nHome is free now.\n\n")
+                     .arg(QDir::toNativeSeparators(firstTarget()))
                  + warning);
     QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
     QCOMPARE(note()->text(), QStringLiteral("Added to 1 file.\n") + warning);
@@ -128,7 +130,8 @@ void RadioCallsTest::aGameWithoutArchivesIsToldWithRadioBindsAndWarnsOfNothing()
     click("Command1");
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text,
-             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nHome is free now."));
+             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nIt goes to 1 file:\n%1\n\nHome is free now.")
+                 .arg(QDir::toNativeSeparators(firstTarget())));
 
     // Told while radio binds are chosen, and only then.
     click("Typ_say");

@@ -432,6 +432,7 @@ void quillet::askAndAppend(const std::string& line, const KeyNoteWords& words, b
 {
     AppendDetails details;
     details.line = platform::fromGameText(line);
+    details.files = player::appendFilesParagraph(core::distinctTargets(targets_));
     details.keyNow = words.questionLine(unbinds);
     details.keyDoesMoreThanTalk = words.doesMoreThanTalk;
     details.warnings = words.warnings;

@@ -111,6 +111,20 @@ QString folderNotOpenedMessage(const std::string& folder)
     return words("Quillet could not open %1 in the file manager.").arg(shown(folder));
 }
 
+QString appendFilesParagraph(const std::vector<core::TargetFile>& files)
+{
+    constexpr std::size_t kPathsShown = 3;
+    if (files.empty())
+        return words("It goes to no file: name your sof2mp.cfg under File > Options.");
+    if (files.size() > kPathsShown)
+        return words("It goes to %1 files.").arg(files.size());
+    QStringList paths;
+    for (const core::TargetFile& file : files)
+        paths << shown(file.path);
+    return (files.size() == 1 ? words("It goes to 1 file:\n%1") : words("It goes to %1 files:\n%2").arg(files.size()))
+        .arg(paths.join(QLatin1Char('\n')));
+}
+
 QString exitQuestion(const std::string& first, const std::vector<std::string>& replaced)
 {
     QString text = words("Are you sure you want to exit?");

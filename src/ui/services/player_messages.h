@@ -40,6 +40,10 @@ QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErr
 // Undo could not take the bind back from these files, which keep it.
 QString bindNotTakenBackMessage(const core::FileErrors& failures);
 
+// The question before an append: the files the line goes to (how many, and
+// their paths when three or fewer).
+QString appendFilesParagraph(const std::vector<core::TargetFile>& files);
+
 // File > Exit: "Are you sure you want to exit?", then the files leaving
 // would replace with a copy of `first`, when there are any.
 QString exitQuestion(const std::string& first, const std::vector<std::string>& replaced);
