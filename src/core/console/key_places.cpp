@@ -202,6 +202,11 @@ std::optional<KeyPlace> placeOfGameKey(Key key)
     return std::nullopt;
 }
 
+std::string escapeRefusal()
+{
+    return "Escape goes to the game's menus before any bind is looked at: a bind on it never runs.";
+}
+
 PressedKey keyPressed(std::uint32_t code, KeyCodes system)
 {
     const std::optional<KeyPlace> place = placeOfCode(code, system);
@@ -209,7 +214,7 @@ PressedKey keyPressed(std::uint32_t code, KeyCodes system)
         return {{}, "The console key (` and ~) opens the game's console before any bind is looked at: "
                     "a bind on it never runs."};
     if (place && *place == KeyPlace{1, false})
-        return {{}, "Escape goes to the game's menus before any bind is looked at: a bind on it never runs."};
+        return {{}, escapeRefusal()};
     // Windows takes Print Screen for itself: the game would only see it let go.
     if (place && *place == KeyPlace{kPrintScreen, true})
         return {{}, "The game never sees Print Screen pressed: Windows keeps it for screenshots."};

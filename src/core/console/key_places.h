@@ -52,6 +52,9 @@ struct PressedKey {
 // The key the game reads for a key pressed with the system's `code`.
 PressedKey keyPressed(std::uint32_t code, KeyCodes system);
 
+// Why Escape is not bound: it stops a wait for a key too, wherever it is.
+std::string escapeRefusal();
+
 // When the player's keyboard labels the key named `gameName` otherwise than
 // the game names it, what to tell them; otherwise empty. `label` is the
 // layout's character for the key, in UTF-8 (empty when it has none).
