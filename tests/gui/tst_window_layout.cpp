@@ -336,7 +336,7 @@ void WindowLayoutTest::tabOrder_data()
                           << QStringList{"Typ_name", "Typ_say", "Typ_sayteam", "Typ_vsayteam",
                                          "Option7", "Option10", "Option14", "Option6", "Option11", "Option15",
                                          "Option8", "Option12", "Option16", "Option9", "Option13", "Option27",
-                                         "Option28", "Option29", "Option17", "Text1", "cmdKeys",
+                                         "Option28", "Option29", "Option17", "Text1", "pressKeyButton", "cmdKeys",
                                          "Option5", "Option21", "Option25", "Option18", "Option22", "Option26",
                                          "Option19", "Option23", "Option20", "Option24", "RadioPreviewTeam",
                                          "Text3", "GamePreviewTeam",

@@ -7,11 +7,13 @@
 #include "core/console/console_text.h"
 #include "core/console/key_names.h"
 #include "core/console/settings.h"
+#include "platform/ui/keyboard_labels.h"
 #include "platform/ui/text_encoding.h"
 #include "ui/keys/key_button.h"
 #include "ui/keys/keyboard_layout.h"
 #include "ui/mainwindow/radio_calls_reader.h"
 #include "ui/look/window_look.h"
+#include "ui/widgets/press_key_button.h"
 #include "ui_frmkeys.h"
 
 #include <QEvent>
@@ -72,7 +74,7 @@ frmKeys::frmKeys(const core::TargetList& targets) : targets_(targets), ui(std::m
     ui->setupUi(this);
     setFixedSize(size());
     look::paintBlue(this);
-    for (QLabel* line : {ui->lblBinding, ui->lblOthers})
+    for (QLabel* line : {ui->lblBinding, ui->lblOthers, ui->pressNote})
         look::setTextColour(line, Qt::white);
     ui->KeyPreview->hide();
     // Small enough for "Backspace" and "PgDn" on their keys.
@@ -84,6 +86,8 @@ frmKeys::frmKeys(const core::TargetList& targets) : targets_(targets), ui(std::m
             emit unbindRequested(QString::fromStdString(current_->gameName()));
     });
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &frmKeys::readBindings);
+    connect(ui->pressKeyButton, &PressKeyButton::keyPressed, this, &frmKeys::choosePressedKey);
+    connect(ui->pressKeyButton, &PressKeyButton::refused, ui->pressNote, &QLabel::setText);
 }
 
 frmKeys::~frmKeys() = default;
@@ -110,7 +114,36 @@ void frmKeys::buildKeyboard()
 
 void frmKeys::showWindow()
 {
-    showBuilt([this] { readBindings(); });
+    showBuilt([this] {
+        // The layout may have changed since the window was last shown.
+        showKeyboardLabels(&platform::keyboardLabel);
+        readBindings();
+    });
+}
+
+void frmKeys::showKeyboardLabels(const std::function<QString(core::console::KeyPlace)>& labelAt)
+{
+    for (KeyButton* key : keys_) {
+        const std::optional<core::console::Key> number = core::console::keyNamed(key->gameName());
+        const std::optional<core::console::KeyPlace> place =
+            number ? core::console::placeOfGameKey(*number) : std::nullopt;
+        const QString label = place ? labelAt(*place) : QString();
+        // Only a key that types another character than the game names it by.
+        const bool differs = !core::console::labelNote(label.toStdString(), key->gameName()).empty();
+        key->showLayoutLabel(differs ? label.toUpper() : QString());
+    }
+}
+
+// A key pressed on "Press a key…": chosen as a click on its picture chooses it.
+void frmKeys::choosePressedKey(const QString& gameName, const QString& labelNote)
+{
+    ui->pressNote->setText(labelNote);
+    if (KeyButton* pressed = key(gameName.toStdString())) {
+        current_ = pressed;
+        pressed->setFocus(Qt::OtherFocusReason);
+        showBindingOf(pressed);
+    }
+    emit keyChosen(gameName);
 }
 
 KeyButton* frmKeys::key(const std::string& name) const

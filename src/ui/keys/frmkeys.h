@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/console/key_places.h"
 #include "core/settings/target_list.h"
 #include "ui/widgets/secondary_window.h"
 
 #include <QFileSystemWatcher>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +46,11 @@ public:
     // The key for the game name `name`, for tests and screen readers.
     KeyButton* key(const std::string& name) const;
 
+    // Labels each key the player's layout prints otherwise than its caption
+    // with that label; `labelAt` gives the layout's label at a place (empty
+    // where it cannot tell). Done with the system's layout on every show.
+    void showKeyboardLabels(const std::function<QString(core::console::KeyPlace)>& labelAt);
+
 signals:
     // A key was chosen; `gameName` is the name a bind takes for it.
     void keyChosen(const QString& gameName);
@@ -56,6 +63,7 @@ protected:
 
 private:
     void buildKeyboard();
+    void choosePressedKey(const QString& gameName, const QString& labelNote);
     void showBindingOf(KeyButton* key);
     void showRadioCall(const std::string& call);
     void moveFocus(KeyButton* from, int key);

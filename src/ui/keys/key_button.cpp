@@ -28,11 +28,20 @@ KeyButton::KeyButton(const QString& label, std::string gameName, bool listedOpti
 
 void KeyButton::showCommand(const QString& command)
 {
+    command_ = command;
     bound_ = !command.isEmpty();
     const QString does = bound_ ? command : tr("free");
+    const QString name = layoutLabel_.isEmpty() ? text() : tr("%1, labelled %2").arg(text(), layoutLabel_);
+    setAccessibleName(name);
     setAccessibleDescription(does);
-    setToolTip(QStringLiteral("%1: %2").arg(text(), does));
+    setToolTip(QStringLiteral("%1: %2").arg(name, does));
     update();
+}
+
+void KeyButton::showLayoutLabel(const QString& label)
+{
+    layoutLabel_ = label;
+    showCommand(command_);
 }
 
 void KeyButton::paintEvent(QPaintEvent*)
@@ -44,6 +53,15 @@ void KeyButton::paintEvent(QPaintEvent*)
     painter.drawRect(face.adjusted(0, 0, -1, -1));
     painter.setPen(kCaption);
     painter.drawText(face, Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (!layoutLabel_.isEmpty()) {
+        // The player's label small in the top left corner, as printed keys show a second sign.
+        QFont small = font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        small.setBold(true);
+        painter.setFont(small);
+        painter.setPen(kListedFrame);
+        painter.drawText(face.adjusted(3, 1, -2, -2), Qt::AlignLeft | Qt::AlignTop, layoutLabel_);
+    }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

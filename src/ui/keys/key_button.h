@@ -6,7 +6,8 @@
 
 // One key of the drawn keyboard: a button captioned as the key is, lit while
 // the key is bound, framed in blue when it is one of the main window's key
-// options. Screen readers hear its caption, and what the key does as its
+// options, with the player's own label in its corner where the layout
+// prints another. Screen readers hear its caption, and what the key does as its
 // description. The arrow keys are left to the keyboard it sits in.
 class KeyButton final : public QAbstractButton {
     Q_OBJECT
@@ -20,6 +21,11 @@ public:
     // What the key does now: empty when it is free.
     void showCommand(const QString& command);
 
+    // What the player's keyboard prints on this key, where it differs from
+    // the caption; empty to show none.
+    void showLayoutLabel(const QString& label);
+    const QString& layoutLabel() const { return layoutLabel_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,4 +34,6 @@ private:
     std::string gameName_;
     bool listedOption_;
     bool bound_ = false;
+    QString layoutLabel_;
+    QString command_;
 };

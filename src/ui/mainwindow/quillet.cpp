@@ -20,6 +20,7 @@
 #include "ui/mainwindow/help_icons.h"
 #include "ui/mainwindow/radio_calls_reader.h"
 #include "ui/mainwindow/refusal_note.h"
+#include "ui/widgets/press_key_button.h"
 #include "ui/widgets/single_line_validator.h"
 #include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
@@ -107,6 +108,7 @@ quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldCon
             ui->Option17->setChecked(true);
     });
     connectChoicesToTheNote();
+    connectPressKey();
     connect(ui->options, &QAction::triggered, this, &quillet::optionsRequested);
     connect(ui->About, &QAction::triggered, this, &quillet::aboutRequested);
     connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
@@ -191,6 +193,32 @@ void quillet::connectChoicesToTheNote()
     // The message changes the line and what the note says of it, but never
     // what the files hold: they are not read again for each character.
     connect(ui->Text3, &QLineEdit::textChanged, this, &quillet::showChoice);
+}
+
+void quillet::connectPressKey()
+{
+    connect(ui->pressKeyButton, &PressKeyButton::keyPressed, this,
+            [this](const QString& gameName, const QString& labelNote) {
+                pressRemark_.reset();
+                chooseKey(gameName);
+                if (!labelNote.isEmpty()) {
+                    pressRemark_ = PressRemark{keyChosenNow(), labelNote};
+                    showNote();
+                }
+            });
+    connect(ui->pressKeyButton, &PressKeyButton::refused, this, [this](const QString& reason) {
+        pressRemark_ = PressRemark{keyChosenNow(), reason};
+        showNote();
+    });
+}
+
+// The game's number of the key the boxes choose now, if any.
+std::optional<int> quillet::keyChosenNow() const
+{
+    QString why;
+    const std::optional<core::Selection> selection = selectionInBoxes(&why);
+    const std::optional<std::string> key = selection ? core::keyOf(*selection) : std::nullopt;
+    return key ? core::console::keyNamed(*key) : std::nullopt;
 }
 
 void quillet::showGroupOfKind()
@@ -380,6 +408,8 @@ KeyNoteWords quillet::noteWordsNow(const std::optional<std::string>& line) const
     const std::optional<std::string> message = GameInput::bytesOf(GameInput::Box::Message, ui->Text3->text(), &why);
     if (kind && core::kKindTable[*kind].takesMessage() && message && core::saysPercent(*message))
         words.warnings << tr("Every % arrives as . in the game.");
+    if (pressRemark_ && pressRemark_->key == keyChosenNow())
+        words.told << pressRemark_->text;
     if (ui->Typ_vsayteam->isChecked()) {
         // Radio binds are still made, only without the game's texts.
         if (radioCalls_ && radioCalls_->calls() && radioCalls_->calls()->problem)
@@ -406,6 +436,7 @@ void quillet::showChoice()
 
 void quillet::createBind()
 {
+    pressRemark_.reset();
     QString why;
     const std::optional<core::Selection> selection = selectionInBoxes(&why);
     if (!selection) {

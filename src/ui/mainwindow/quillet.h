@@ -114,6 +114,8 @@ private:
     void undoLastBind();
     void offerUndo();
     void connectChoicesToTheNote();
+    void connectPressKey();
+    std::optional<int> keyChosenNow() const;
     void exitAfterAsking();
     void leaveOnce();
 
@@ -135,5 +137,12 @@ private:
     // What the files told when the choice last changed.
     std::optional<KeyFacts> keyFacts_;
     std::vector<TargetSize> targetSizes_;
+    // What the last press on "Press a key…" has to tell (a label that differs,
+    // a refusal), shown while the key chosen is the one it was said of.
+    struct PressRemark {
+        std::optional<int> key;
+        QString text;
+    };
+    std::optional<PressRemark> pressRemark_;
     bool left_ = false;
 };
