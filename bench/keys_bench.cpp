@@ -52,11 +52,14 @@ void writeConfig(const std::string& path)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << "unbindall\r\n";
     for (int line = 1; line < kLines; ++line) {
-        if (line % (kLines / kBinds) == 0)
-            out << "bind " << core::console::nameOfKey(32 + line % 200) << ' ' << kBound[std::size_t(line / (kLines / kBinds)) % kBound.size()] << line
-                << "\"\r\n";
-        else
+        if (line % (kLines / kBinds) == 0) {
+            // 200 keys, each bound ten times; the last bind of each is what it does.
+            const int bind = line / (kLines / kBinds);
+            out << "bind " << core::console::nameOfKey(32 + bind % 200) << ' '
+                << kBound[std::size_t(bind) % kBound.size()] << line << "\"\r\n";
+        } else {
             out << "seta setting" << line << " \"" << line << "\"\r\n";
+        }
     }
 }
 
