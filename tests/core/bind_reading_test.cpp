@@ -80,7 +80,12 @@ TEST_P(ReadBind, ComposedAgainDoesWhatTheBindDid)
         GTEST_SKIP() << "not shown in the main window";
     const std::string key = keyNameOf(row.bindLine);
     const core::BindReading reading = core::readBind(key, commandOf(row.bindLine));
-    ASSERT_FALSE(core::gapIn(reading.selection));
+    if (const std::optional<core::BindGap> gap = core::gapIn(reading.selection)) {
+        // A bind that says nothing is shown, and Create Bind asks for words.
+        EXPECT_EQ(*gap, core::BindGap::NoMessage);
+        EXPECT_EQ(core::saidMessage(reading.selection.message).said, "");
+        GTEST_SKIP() << "nothing to say";
+    }
     core::BindComposer composer;
     const std::string line = composer.compose(reading.selection);
     const core::BindReading again = core::readBind(keyNameOf(line), commandOf(line));
