@@ -1,5 +1,6 @@
-// Opening the Keys window on a 10,000-line sof2mp.cfg with 2,000 binds: the
-// time from making the window to its first paint, and what it adds to the
+// Opening the Keys window on a 10,000-line sof2mp.cfg with 2,000 binds of
+// every kind its list shows (the last bind of each key is the one listed):
+// the time from making the window, the picture and the list, to its first paint, and what it adds to the
 // process's memory (resident, from /proc/self/statm), in a process whose
 // first window is already painted, as the main window is when the Keys
 // window is asked for. Each figure is the median of fresh processes, since a
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -32,6 +34,9 @@ namespace {
 constexpr int kRuns = 7;
 constexpr int kLines = 10000;
 constexpr int kBinds = 2000;
+// What the binds do, in turn: chat of each kind, radio calls, other commands.
+constexpr std::array<const char*, 5> kBound{{"\"say_team ^1line #h ", "\"say ^3all ", "\"name ^4Ann",
+                                             "\"vsay_team affirmative\" //", "\"+attack\" //"}};
 
 long residentKilobytes()
 {
@@ -47,10 +52,14 @@ void writeConfig(const std::string& path)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << "unbindall\r\n";
     for (int line = 1; line < kLines; ++line) {
-        if (line % (kLines / kBinds) == 0)
-            out << "bind " << core::console::nameOfKey(32 + line % 200) << " \"say_team ^1line " << line << "\"\r\n";
-        else
+        if (line % (kLines / kBinds) == 0) {
+            // 200 keys, each bound ten times; the last bind of each is what it does.
+            const int bind = line / (kLines / kBinds);
+            out << "bind " << core::console::nameOfKey(32 + bind % 200) << ' '
+                << kBound[std::size_t(bind) % kBound.size()] << line << "\"\r\n";
+        } else {
             out << "seta setting" << line << " \"" << line << "\"\r\n";
+        }
     }
 }
 

@@ -93,7 +93,7 @@ int main()
     for (int round = 0; round < kRuns; ++round) {
         makeStale();
         ours.push_back(secondsOf([&] {
-            if (!core::synchroniseTargets(targets, backups).empty())
+            if (!core::synchroniseTargets(targets, backups, true).empty())
                 std::fprintf(stderr, "synchronisation reported a failure\n");
         }));
         makeStale();

@@ -102,6 +102,12 @@ frmKeys& Program::keysWindow()
         window.raise();
         window.activateWindow();
     });
+    QObject::connect(keys_.get(), &frmKeys::editRequested, keys_.get(), [this](const core::Selection& selection) {
+        quillet& window = mainWindow();
+        window.editBind(selection);
+        window.raise();
+        window.activateWindow();
+    });
     QObject::connect(keys_.get(), &frmKeys::unbindRequested, keys_.get(),
                      [this](const QString& gameName) { mainWindow().unbindKey(gameName); });
     return *keys_;

@@ -1,5 +1,6 @@
 #include "ui/keys/frmkeys.h"
 
+#include "core/composer/bind_reading.h"
 #include "core/composer/chat_preview.h"
 #include "core/composer/key_binding.h"
 #include "core/composer/vocabulary.h"
@@ -9,15 +10,19 @@
 #include "core/console/settings.h"
 #include "platform/ui/keyboard_labels.h"
 #include "platform/ui/text_encoding.h"
+#include "ui/keys/bind_list_model.h"
 #include "ui/keys/key_button.h"
 #include "ui/keys/keyboard_layout.h"
+#include "ui/mainwindow/game_input.h"
 #include "ui/mainwindow/radio_calls_reader.h"
 #include "ui/look/window_look.h"
 #include "ui/widgets/press_key_button.h"
 #include "ui_frmkeys.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 
 #include <algorithm>
@@ -42,29 +47,31 @@ std::set<core::console::Key> listedOptionKeys()
     return keys;
 }
 
-// The radio call a bind's command makes, when it is one vsay_team.
-std::optional<std::string> radioCallOf(const std::string& command)
+// Why Edit is off for a bind read back, in the player's words.
+QString whyNotEditable(const core::BindReading& reading)
 {
-    core::console::Words words;
-    core::console::splitWords(command, words);
-    if (words.size() != 2 || command.find(';') != std::string::npos
-        || !core::console::sameName(words.front(), "vsay_team"))
-        return std::nullopt;
-    return std::string(words.back());
-}
-
-// The chat a bind's command says, when it is one say or say_team.
-std::optional<std::pair<core::Tail, std::string>> chatOf(const std::string& command)
-{
-    core::console::Words words;
-    core::console::splitWords(command, words);
-    if (words.size() < 2 || command.find(';') != std::string::npos)
-        return std::nullopt;
-    const bool team = core::console::sameName(words.front(), "say_team");
-    if (!team && !core::console::sameName(words.front(), "say"))
-        return std::nullopt;
-    return std::make_pair(team ? core::Tail::TeamChat : core::Tail::Chat,
-                          core::console::joinWords(words.begin() + 1, words.end()));
+    const QString detail = platform::fromGameText(reading.detail);
+    switch (*reading.unshown) {
+    case core::Unshown::AnotherCommand:
+        return frmKeys::tr("Cannot edit: the key runs %1, which is not Name, Say, Say_Team or VSay_Team.").arg(detail);
+    case core::Unshown::SeveralCommands:
+        return frmKeys::tr("Cannot edit: the key runs more than one command.");
+    case core::Unshown::RadioCallNotOneWord:
+        return frmKeys::tr("Cannot edit: the radio call is not one word.");
+    case core::Unshown::RadioCallUnknown:
+        return frmKeys::tr("Cannot edit: %1 is not one of the ten radio calls.")
+            .arg(platform::fromGameText(reading.radioCall));
+    case core::Unshown::MessageCharacter: {
+        const auto byte = static_cast<unsigned char>(reading.detail.front());
+        const QString character = byte < ' ' ? frmKeys::tr("the control character %1").arg(byte) : detail;
+        return frmKeys::tr("Cannot edit: the message box would drop %1 from the message.").arg(character);
+    }
+    case core::Unshown::MessageTooLong:
+        return frmKeys::tr("Cannot edit: the message has %1 characters and the message box holds %2.")
+            .arg(reading.selection.message.size())
+            .arg(core::kMessageBoxLength);
+    }
+    return QString();
 }
 
 } // namespace
@@ -80,11 +87,13 @@ frmKeys::frmKeys(const core::TargetList& targets) : targets_(targets), ui(std::m
     // Small enough for "Backspace" and "PgDn" on their keys.
     ui->keyboard->setFont(look::windowFont(7.5));
     buildKeyboard();
+    buildList();
 
     connect(ui->cmdUnbind, &QPushButton::clicked, this, [this] {
-        if (current_ && current_->bound())
-            emit unbindRequested(QString::fromStdString(current_->gameName()));
+        if (chosen_ && bindings_.count(*chosen_))
+            emit unbindRequested(platform::fromGameText(core::console::nameOfKey(*chosen_)));
     });
+    connect(ui->editButton, &QPushButton::clicked, this, &frmKeys::edit);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &frmKeys::readBindings);
     connect(ui->pressKeyButton, &PressKeyButton::keyPressed, this, &frmKeys::choosePressedKey);
     connect(ui->pressKeyButton, &PressKeyButton::refused, ui->pressNote, &QLabel::setText);
@@ -105,11 +114,90 @@ void frmKeys::buildKeyboard()
         key->installEventFilter(this);
         connect(key, &QAbstractButton::clicked, this, [this, key] {
             current_ = key;
+            choose(core::console::keyNamed(key->gameName()));
             showBindingOf(key);
             emit keyChosen(QString::fromStdString(key->gameName()));
         });
         keys_.push_back(key);
     }
+}
+
+void frmKeys::buildList()
+{
+    list_ = new BindListModel(this);
+    sortedList_ = new QSortFilterProxyModel(this);
+    sortedList_->setSourceModel(list_);
+    sortedList_->setSortRole(BindListModel::SortRole);
+    sortedList_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    QTableView* table = ui->bindList;
+    table->setModel(sortedList_);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list; the arrows reach every cell.
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnWidth(BindListModel::KeyColumn, 110);
+    table->setColumnWidth(BindListModel::KindColumn, 90);
+    table->setSortingEnabled(true);
+    table->sortByColumn(BindListModel::KeyColumn, Qt::AscendingOrder);
+
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& row) {
+        if (!row.isValid())
+            return;
+        const core::console::Key key = list_->keyAt(sortedList_->mapToSource(row).row());
+        current_ = this->key(core::console::nameOfKey(key));
+        choose(key);
+        showBindingOf(current_);
+    });
+    // Enter or a double click on a row.
+    connect(table, &QAbstractItemView::activated, this, &frmKeys::edit);
+}
+
+void frmKeys::choose(std::optional<core::console::Key> key)
+{
+    chosen_ = key;
+    showChosen();
+    const int row = key ? list_->rowOf(*key) : -1;
+    const QModelIndex current = ui->bindList->currentIndex();
+    if (row < 0) {
+        ui->bindList->clearSelection();
+    } else if (!current.isValid() || sortedList_->mapToSource(current).row() != row) {
+        const QModelIndex shown = sortedList_->mapFromSource(list_->index(row, BindListModel::KeyColumn));
+        ui->bindList->setCurrentIndex(shown);
+        ui->bindList->scrollTo(shown);
+    }
+}
+
+void frmKeys::showChosen()
+{
+    const auto bound = chosen_ ? bindings_.find(*chosen_) : bindings_.end();
+    ui->cmdUnbind->setEnabled(bound != bindings_.end());
+    editable_.reset();
+    QString why;
+    if (bound == bindings_.end()) {
+        why = tr("Choose a bound key to edit its bind.");
+    } else {
+        const core::BindReading reading = core::readBind(core::console::nameOfKey(bound->first), bound->second);
+        if (reading.unshown)
+            why = whyNotEditable(reading);
+        // The box's own filter is the last word on what it keeps.
+        else if (core::kKindTable[*reading.selection.kind].takesMessage())
+            GameInput::bytesOf(GameInput::Box::Message, platform::fromGameText(reading.selection.message), &why);
+        if (why.isEmpty())
+            editable_ = reading.selection;
+    }
+    ui->editButton->setEnabled(editable_.has_value());
+    ui->editButton->setToolTip(why);
+    ui->editButton->setAccessibleDescription(why);
+}
+
+void frmKeys::edit()
+{
+    if (editable_)
+        emit editRequested(*editable_);
 }
 
 void frmKeys::showWindow()
@@ -161,6 +249,10 @@ void frmKeys::readBindings()
     const std::string text = config.value_or(std::string());
     std::map<core::console::Key, std::string> bindings = core::bindingsIn(text);
     playerName_ = core::console::settingValue(text, "name").value_or(std::string(core::kDefaultPlayerName));
+    bindings_ = bindings;
+    list_->setBinds(bindings_, playerName_);
+    if (list_->hasRadioCalls())
+        readRadioCalls();
 
     commands_.clear();
     for (KeyButton* key : keys_) {
@@ -179,6 +271,7 @@ void frmKeys::readBindings()
         others << QStringLiteral("%1: %2").arg(platform::fromGameText(core::console::nameOfKey(number)),
                                                platform::fromGameText(command));
     ui->lblOthers->setText(others.isEmpty() ? QString() : tr("Also bound: %1").arg(others.join(QLatin1String("; "))));
+    choose(chosen_);
     showBindingOf(current_);
     watchFirstTarget();
 }
@@ -196,7 +289,6 @@ void frmKeys::watchFirstTarget()
 void frmKeys::showBindingOf(KeyButton* key)
 {
     shown_ = key;
-    ui->cmdUnbind->setEnabled(key == current_ && current_ && current_->bound());
     ui->KeyPreview->hide();
     if (!key) {
         ui->lblBinding->clear();
@@ -207,22 +299,36 @@ void frmKeys::showBindingOf(KeyButton* key)
     const auto command = commands_.find(key);
     if (command == commands_.end())
         return;
-    if (const auto chat = chatOf(command->second)) {
-        ui->KeyPreview->showMessage(chat->first, playerName_, platform::fromGameText(chat->second));
+    const core::BindReading reading = core::readBind(key->gameName(), command->second);
+    if (!reading.selection.kind)
+        return;
+    const core::Tail tail = core::kKindTable[*reading.selection.kind].tail;
+    if (tail != core::Tail::Sound) {
+        ui->KeyPreview->showMessage(tail, playerName_, platform::fromGameText(reading.selection.message));
         ui->KeyPreview->show();
-    } else if (const auto call = radioCallOf(command->second)) {
-        showRadioCall(*call);
+    } else if (!reading.radioCall.empty()) {
+        showRadioCall(reading.radioCall);
     }
 }
 
-void frmKeys::showRadioCall(const std::string& call)
+void frmKeys::readRadioCalls()
 {
     // Read on first need, on a thread of its own; shown when the read ends.
     if (!radioCalls_) {
         radioCalls_ = new RadioCallsReader(this);
-        connect(radioCalls_, &RadioCallsReader::read, this, [this] { showBindingOf(shown_); });
+        connect(radioCalls_, &RadioCallsReader::read, this, [this] {
+            list_->setRadioCalls(*radioCalls_->calls());
+            showBindingOf(shown_);
+        });
     }
     radioCalls_->readFor(targets_.addrs);
+    if (radioCalls_->calls())
+        list_->setRadioCalls(*radioCalls_->calls());
+}
+
+void frmKeys::showRadioCall(const std::string& call)
+{
+    readRadioCalls();
     const std::optional<core::RadioCallsRead>& read = radioCalls_->calls();
     if (!read || read->problem)
         return;
@@ -235,8 +341,10 @@ bool frmKeys::eventFilter(QObject* watched, QEvent* event)
 {
     auto* key = qobject_cast<KeyButton*>(watched);
     if (key && (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             current_ = key;
+            choose(core::console::keyNamed(key->gameName()));
+        }
         showBindingOf(key);
     }
     return SecondaryWindow::eventFilter(watched, event);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/console/key_places.h"
+#include "core/composer/bind_composer.h"
+#include "core/console/key_names.h"
 #include "core/settings/target_list.h"
 #include "ui/widgets/secondary_window.h"
 
@@ -10,10 +12,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class BindListModel;
 class KeyButton;
+class QSortFilterProxyModel;
 class RadioCallsReader;
 
 namespace Ui {
@@ -26,8 +31,11 @@ class frmKeys;
 // giving it the focus shows its bind: a chat bind as the chat line, a radio
 // call as the line the team sees (read from the game's files when first
 // needed); clicking it (or Space or Enter) chooses
-// it for the next bind; Unbind asks for its bind to be taken off. The picture
-// follows the file: when it is read again, and when it changes on disk.
+// it for the next bind; Unbind asks for its bind to be taken off, and Edit
+// for it to be shown in the main window's areas. Under the picture, a list
+// of the binds that say something; choosing a row chooses its key, and
+// Enter or a double click edits it. The picture and the list follow the
+// file: when it is read again, and when it changes on disk.
 class frmKeys final : public SecondaryWindow<QWidget> {
     Q_OBJECT
 
@@ -56,6 +64,9 @@ signals:
     void keyChosen(const QString& gameName);
     // Unbind was pressed on a bound key.
     void unbindRequested(const QString& gameName);
+    // Edit was pressed on a key whose bind the main window can show as
+    // `selection`.
+    void editRequested(const core::Selection& selection);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,7 +75,13 @@ protected:
 private:
     void buildKeyboard();
     void choosePressedKey(const QString& gameName, const QString& labelNote);
+    void buildList();
+    // Makes `key` the key Unbind and Edit act on, and its row the list's.
+    void choose(std::optional<core::console::Key> key);
+    void showChosen();
+    void edit();
     void showBindingOf(KeyButton* key);
+    void readRadioCalls();
     void showRadioCall(const std::string& call);
     void moveFocus(KeyButton* from, int key);
     void watchFirstTarget();
@@ -73,7 +90,12 @@ private:
     std::unique_ptr<Ui::frmKeys> ui;
     std::vector<KeyButton*> keys_;
     std::map<const KeyButton*, std::string> commands_; // the bound keys' commands, the game's bytes
+    std::map<core::console::Key, std::string> bindings_; // every bound key's command
     KeyButton* current_ = nullptr;
+    std::optional<core::console::Key> chosen_; // drawn or not
+    std::optional<core::Selection> editable_;  // the chosen bind, when the main window can show it
+    BindListModel* list_ = nullptr;
+    QSortFilterProxyModel* sortedList_ = nullptr;
     std::string playerName_;
     KeyButton* shown_ = nullptr;              // the key whose bind is shown
     RadioCallsReader* radioCalls_ = nullptr;  // made when a radio bind is first shown

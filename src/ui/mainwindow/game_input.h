@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/composer/bind_reading.h"
+
 #include <QChar>
 #include <QCoreApplication>
 #include <QString>
@@ -18,7 +20,7 @@ public:
     enum class Box { KeyName, Message };
 
     // The most characters the message box holds.
-    static constexpr int kMessageLength = 132;
+    static constexpr int kMessageLength = static_cast<int>(core::kMessageBoxLength);
 
     // Why `c` cannot go into `box`; nothing when it can.
     static std::optional<QString> refusal(Box box, QChar c);

@@ -488,6 +488,28 @@ void quillet::chooseKey(const QString& gameName)
     ui->Text1->setFocus(Qt::OtherFocusReason);
 }
 
+void quillet::editBind(const core::Selection& selection)
+{
+    if (!selection.kind || !selection.key)
+        return;
+    kindOptions_[*selection.kind]->setChecked(true);
+    if (core::kKeyTable[*selection.key].typedByPlayer) {
+        ui->Option17->setChecked(true);
+        ui->Text1->setText(platform::fromGameText(selection.typedKeyName));
+    } else {
+        keyOptions_[*selection.key]->setChecked(true);
+    }
+    if (selection.sound) {
+        soundOptions_[*selection.sound]->setChecked(true);
+        soundOptions_[*selection.sound]->setFocus(Qt::OtherFocusReason);
+    } else {
+        // setText skips the box's filter: the message stays as the bind holds it.
+        ui->Text3->setText(platform::fromGameText(selection.message));
+        ui->Text3->setFocus(Qt::OtherFocusReason);
+        ui->Text3->end(false);
+    }
+}
+
 void quillet::unbindKey(const QString& gameName)
 {
     const std::optional<std::string> key = platform::toGameText(gameName);

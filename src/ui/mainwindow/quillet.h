@@ -41,6 +41,9 @@ public:
     // Chooses the key the game binds as `gameName` for the next bind: its
     // option when it has one, else Other with the name in the box.
     void chooseKey(const QString& gameName);
+    // Shows a bind read back (core::readBind) in the window's areas for the
+    // player to change: its kind, key, and sound or message as it stands.
+    void editBind(const core::Selection& selection);
     // Appends "unbind KEY" as Create Bind appends a bind: asked first, and
     // undone by Undo.
     void unbindKey(const QString& gameName);
