@@ -58,8 +58,7 @@ std::vector<fs::path> archivesIn(const fs::path& game)
 // `voiceName` holding `voice` halfway through when it is given.
 void writeArchive(const fs::path& path, const std::string& pool, const std::string& voiceName, const std::string& voice)
 {
-    int error = 0;
-    zip_t* archive = zip_open(path.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zipFile archive = zipOpen64(path.string().c_str(), APPEND_STATUS_CREATE);
     if (!archive)
         throw std::runtime_error("cannot write " + path.string());
     std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(path.string())));
@@ -72,13 +71,12 @@ void writeArchive(const fs::path& path, const std::string& pool, const std::stri
             bytes = voice.data();
             size = voice.size();
         }
-        zip_source_t* source = zip_source_buffer(archive, bytes, size, 0);
-        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, 0);
-        if (index < 0)
+        if (zipOpenNewFileInZip64(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0) != ZIP_OK
+            || zipWriteInFileInZip(archive, bytes, static_cast<unsigned>(size)) != ZIP_OK
+            || zipCloseFileInZip(archive) != ZIP_OK)
             throw std::runtime_error("cannot add " + name);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
-    if (zip_close(archive) != 0)
+    if (zipClose(archive, nullptr) != ZIP_OK)
         throw std::runtime_error("cannot write " + path.string());
 }
 

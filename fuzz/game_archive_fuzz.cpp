@@ -1,11 +1,9 @@
-// Any bytes as a .pk3: libzip opens them from memory, and a look for a voice
+// Any bytes as a .pk3, opened from memory: a look for a voice
 // file never crashes, never reads an entry that is not under the limit, and
 // gives bytes exactly as many as the archive's directory says.
 
 #include "core/game/game_archive.h"
 #include "core/game/voice_file.h"
-
-#include <zip.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -26,13 +24,8 @@ void require(bool holds, const char* what)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
-    zip_error_fini(&error);
-    if (!source)
-        return 0;
-    const core::GameArchive archive(source);
+    const core::GameArchive archive(
+        core::GameArchive::Bytes{std::string_view(reinterpret_cast<const char*>(data), size)});
     if (archive.opened() != core::GameArchive::Opened::yes) {
         require(!archive.reason().empty(), "an archive refused without a reason");
         return 0;

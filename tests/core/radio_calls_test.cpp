@@ -1,12 +1,15 @@
-// Reading the game's radio calls from archives written here with libzip:
+// Reading the game's radio calls from archives written here with minizip:
 // which archive the game reads each voice file from, how it finds the entry,
 // and what is reported when there is nothing to read.
 #include "core/game/radio_calls.h"
 
+#include "core/game/game_archive.h"
+#include "core/game/voice_file.h"
+
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
+#include <zip.h> // minizip's writer
 
 #include <filesystem>
 #include <ostream>
@@ -27,17 +30,17 @@ struct Entry {
 void writeArchive(const fs::path& path, const std::vector<Entry>& entries)
 {
     fs::create_directories(path.parent_path());
-    int error = 0;
-    zip_t* archive = zip_open(path.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zipFile archive = zipOpen64(path.string().c_str(), APPEND_STATUS_CREATE);
     ASSERT_NE(archive, nullptr) << path;
     for (const Entry& entry : entries) {
-        zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_RAW);
-        ASSERT_GE(index, 0) << entry.name;
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                                 0);
+        ASSERT_EQ(zipOpenNewFileInZip64(archive, entry.name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                        entry.stored ? 0 : Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0),
+                  ZIP_OK)
+            << entry.name;
+        ASSERT_EQ(zipWriteInFileInZip(archive, entry.bytes.data(), static_cast<unsigned>(entry.bytes.size())), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(archive), ZIP_OK);
     }
-    ASSERT_EQ(zip_close(archive), 0) << path;
+    ASSERT_EQ(zipClose(archive, nullptr), ZIP_OK) << path;
 }
 
 // A male voice file whose one call is named `id`.
@@ -222,5 +225,77 @@ TEST_F(Game, ADamagedVoiceFileIsReportedWithItsArchive)
     EXPECT_EQ(read.problem->path, archive.string());
     EXPECT_FALSE(read.problem->reason.empty());
 }
+
+// An archive of one voice file changed in one way, and what a look finds.
+struct DamageCase {
+    const char* name;
+    bool stored;
+    void (*change)(std::string& archive);
+    core::GameArchive::Opened opened;
+    core::ArchiveEntry::Outcome outcome;
+    const char* reason;
+};
+
+void PrintTo(const DamageCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// The central directory's record of the one entry.
+std::size_t directoryRecord(const std::string& archive)
+{
+    return archive.find("PK\x01\x02");
+}
+
+class DamagedArchive : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedArchive, IsReportedAndNothingOfItIsTaken)
+{
+    TempFolder folder;
+    const fs::path path = folder.path() / "pak0.pk3";
+    writeArchive(path, {{"scripts/male1.voice", maleVoice("damaged"), GetParam().stored}});
+    std::string bytes = readBytes(path.string());
+    ASSERT_NE(directoryRecord(bytes), std::string::npos);
+    GetParam().change(bytes);
+
+    const core::GameArchive archive(core::GameArchive::Bytes{bytes});
+    const core::ArchiveEntry entry = archive.find("scripts/male1.voice", core::kVoiceFileLimit);
+
+    EXPECT_EQ(archive.opened(), GetParam().opened);
+    EXPECT_EQ(entry.outcome, GetParam().outcome);
+    EXPECT_EQ(entry.reason, GetParam().reason);
+    EXPECT_EQ(entry.bytes, "");
+}
+
+using Opened = core::GameArchive::Opened;
+using Outcome = core::ArchiveEntry::Outcome;
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DamagedArchive,
+    testing::Values(
+        DamageCase{"a byte of a stored entry", true,
+                   [](std::string& bytes) { bytes[bytes.find("damaged!")] = 'D'; }, Opened::yes,
+                   Outcome::unreadable, "it is damaged"},
+        DamageCase{"a deflated entry cut short", false,
+                   [](std::string& bytes) {
+                       // The directory's compressed size, two bytes shorter.
+                       bytes[directoryRecord(bytes) + 20] = static_cast<char>(bytes[directoryRecord(bytes) + 20] - 2);
+                   },
+                   Opened::yes, Outcome::unreadable, "it is damaged"},
+        // Read as plain bytes, an encrypted entry would give the player noise.
+        DamageCase{"an encrypted entry", false, [](std::string& bytes) { bytes[directoryRecord(bytes) + 8] |= 1; },
+                   Opened::yes, Outcome::unreadable, "it is packed in a way the game cannot read"},
+        DamageCase{"an entry packed with bzip2", false,
+                   [](std::string& bytes) { bytes[directoryRecord(bytes) + 10] = 12; }, Opened::yes,
+                   Outcome::unreadable, "it is packed in a way the game cannot read"},
+        DamageCase{"a directory promising an entry more", false,
+                   [](std::string& bytes) {
+                       const std::size_t end = bytes.rfind("PK\x05\x06");
+                       bytes[end + 8] = 2;
+                       bytes[end + 10] = 2;
+                   },
+                   Opened::notAnArchive, Outcome::absent, ""},
+        DamageCase{"no end record", false, [](std::string& bytes) { bytes.resize(bytes.rfind("PK\x05\x06")); },
+                   Opened::notAnArchive, Outcome::absent, ""}));
 
 } // namespace

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-
-// libzip's archive and data source.
-struct zip;
-struct zip_source;
+#include <vector>
 
 namespace core {
 
@@ -35,9 +33,13 @@ public:
         unreadable,   // the system could not read it: `reason`
     };
 
+    // An archive's bytes in memory, which must outlive the archive.
+    struct Bytes {
+        std::string_view bytes;
+    };
+
     explicit GameArchive(const std::string& path);
-    // The archive held in `source`, which it takes over.
-    explicit GameArchive(zip_source* source);
+    explicit GameArchive(Bytes bytes);
     ~GameArchive();
     GameArchive(const GameArchive&) = delete;
     GameArchive& operator=(const GameArchive&) = delete;
@@ -51,10 +53,24 @@ public:
     // only when its size is under `limit`.
     ArchiveEntry find(std::string_view name, std::uint64_t limit) const;
 
-private:
-    void open(zip_source* source);
+    // Where the bytes come from; public only for the reader's callbacks.
+    struct Source;
 
-    zip* archive_ = nullptr;
+private:
+    // Where each entry's record lies in the central directory.
+    struct DirectoryEntry {
+        std::string name;
+        std::uint64_t record = 0;
+        std::uint64_t number = 0;
+    };
+
+    void open();
+    bool readDirectory();
+    void fail(int error);
+
+    std::unique_ptr<Source> source_;
+    void* archive_ = nullptr; // minizip's unzFile
+    std::vector<DirectoryEntry> directory_;
     Opened opened_ = Opened::notAnArchive;
     std::string reason_;
 };

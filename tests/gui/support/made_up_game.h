@@ -9,7 +9,7 @@
 #include <QString>
 #include <QTest>
 
-#include <zip.h>
+#include <zip.h> // minizip's writer
 
 // A male voice that knows "affirmative", twice over, and not "waitting_orders".
 inline const QByteArray kMaleVoice = "male\n"
@@ -22,10 +22,12 @@ inline const QByteArray kMaleVoice = "male\n"
 inline void writeArchive(const QString& path, const char* entry, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zipFile archive = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     QVERIFY(archive);
-    zip_source_t* source = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
-    QVERIFY(zip_file_add(archive, entry, source, ZIP_FL_ENC_RAW) >= 0);
-    QCOMPARE(zip_close(archive), 0);
+    QCOMPARE(zipOpenNewFileInZip64(archive, entry, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, 0),
+             ZIP_OK);
+    QCOMPARE(zipWriteInFileInZip(archive, bytes.constData(), static_cast<unsigned>(bytes.size())), ZIP_OK);
+    QCOMPARE(zipCloseFileInZip(archive), ZIP_OK);
+    QCOMPARE(zipClose(archive, nullptr), ZIP_OK);
 }
