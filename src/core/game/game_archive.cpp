@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #ifdef _WIN32
 #include <filesystem>
@@ -18,12 +19,17 @@
 namespace core {
 
 // The archive's bytes, read through minizip's callbacks: a file, or bytes in
-// memory. The first failure of the system is kept so that the player is told
-// of it rather than of a damaged archive.
+// memory. minizip reads the directory a few bytes at a time and seeks before
+// each entry, so a file is read in blocks of its own and a seek only moves
+// the place to read from. The first failure of the system is kept so that the
+// player is told of it rather than of a damaged archive.
 struct GameArchive::Source {
     std::FILE* file = nullptr;
-    std::string_view bytes; // when there is no file
+    std::string_view bytes; // the archive in memory, or the block last read of the file
+    std::uint64_t bytesAt = 0; // where `bytes` starts in the archive
+    std::uint64_t size = 0;
     std::uint64_t at = 0;
+    std::vector<char> block;
     int error = 0;
 
     ~Source()
@@ -31,6 +37,11 @@ struct GameArchive::Source {
         if (file)
             std::fclose(file);
     }
+
+    // Takes the size of the open file; false when the system could not.
+    bool measure();
+    bool seekFile(std::uint64_t offset);
+    std::size_t read(char* buffer, std::size_t wanted);
 };
 
 namespace {
@@ -39,6 +50,84 @@ using Source = GameArchive::Source;
 
 constexpr const char* kDamaged = "it is damaged";
 constexpr const char* kPackedOddly = "it is packed in a way the game cannot read";
+// About the central directory of a few hundred entries.
+constexpr std::size_t kBlock = 64 * 1024;
+// Longer than a directory record but for one with a very long name or extra field.
+constexpr std::size_t kBehind = 4 * 1024;
+
+} // namespace
+
+bool Source::seekFile(std::uint64_t offset)
+{
+#ifdef _WIN32
+    const int result = _fseeki64(file, static_cast<long long>(offset), SEEK_SET);
+#else
+    const int result = fseeko(file, static_cast<off_t>(offset), SEEK_SET);
+#endif
+    if (result != 0 && error == 0)
+        error = errno;
+    return result == 0;
+}
+
+bool Source::measure()
+{
+#ifdef _WIN32
+    const bool atEnd = _fseeki64(file, 0, SEEK_END) == 0;
+    const long long end = atEnd ? _ftelli64(file) : -1;
+#else
+    const bool atEnd = fseeko(file, 0, SEEK_END) == 0;
+    const off_t end = atEnd ? ftello(file) : -1;
+#endif
+    if (end < 0) {
+        error = errno != 0 ? errno : EIO;
+        return false;
+    }
+    size = static_cast<std::uint64_t>(end);
+    // Blocks of its own replace the stream's buffer.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    return true;
+}
+
+std::size_t Source::read(char* buffer, std::size_t wanted)
+{
+    if (at >= size)
+        return 0;
+    wanted = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, size - at));
+    if (file && (at < bytesAt || at + wanted > bytesAt + bytes.size())) {
+        if (wanted >= kBlock) {
+            // Too large to be worth a copy: straight into the caller's buffer.
+            const std::size_t got = seekFile(at) ? std::fread(buffer, 1, wanted, file) : 0;
+            if (got < wanted && error == 0)
+                error = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
+            at += got;
+            return got;
+        }
+        // The search for the end record steps back from the end, so a block
+        // read going back ends where the bytes wanted end. Going forward,
+        // minizip goes back to the start of each directory record it reads,
+        // so a block starts a little before the bytes wanted.
+        std::uint64_t start = 0;
+        if (at < bytesAt)
+            start = at + wanted >= kBlock ? at + wanted - kBlock : 0;
+        else
+            start = at >= kBehind ? at - kBehind : 0;
+        block.resize(kBlock);
+        const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, size - start));
+        const std::size_t got = seekFile(start) ? std::fread(block.data(), 1, length, file) : 0;
+        if (got < length && error == 0)
+            error = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
+        bytes = std::string_view(block.data(), got);
+        bytesAt = start;
+        if (got <= at - start)
+            return 0;
+        wanted = std::min<std::size_t>(wanted, got - static_cast<std::size_t>(at - start));
+    }
+    std::memcpy(buffer, bytes.data() + (at - bytesAt), wanted);
+    at += wanted;
+    return wanted;
+}
+
+namespace {
 
 Source& sourceOf(voidpf stream)
 {
@@ -54,19 +143,7 @@ voidpf ZCALLBACK openSource(voidpf, const void* source, int)
 
 uLong ZCALLBACK readSource(voidpf, voidpf stream, void* buffer, uLong size)
 {
-    Source& source = sourceOf(stream);
-    if (source.file) {
-        const std::size_t got = std::fread(buffer, 1, size, source.file);
-        if (got < size && std::ferror(source.file) && source.error == 0)
-            source.error = errno != 0 ? errno : EIO;
-        return static_cast<uLong>(got);
-    }
-    if (source.at >= source.bytes.size())
-        return 0;
-    const std::size_t got = static_cast<std::size_t>(std::min<std::uint64_t>(size, source.bytes.size() - source.at));
-    std::memcpy(buffer, source.bytes.data() + source.at, got);
-    source.at += got;
-    return static_cast<uLong>(got);
+    return static_cast<uLong>(sourceOf(stream).read(static_cast<char*>(buffer), size));
 }
 
 uLong ZCALLBACK writeSource(voidpf, voidpf, const void*, uLong)
@@ -76,40 +153,13 @@ uLong ZCALLBACK writeSource(voidpf, voidpf, const void*, uLong)
 
 ZPOS64_T ZCALLBACK tellSource(voidpf, voidpf stream)
 {
-    Source& source = sourceOf(stream);
-    if (!source.file)
-        return source.at;
-#ifdef _WIN32
-    const long long at = _ftelli64(source.file);
-#else
-    const off_t at = ftello(source.file);
-#endif
-    if (at < 0) {
-        source.error = errno;
-        return static_cast<ZPOS64_T>(-1);
-    }
-    return static_cast<ZPOS64_T>(at);
+    return sourceOf(stream).at;
 }
 
 long ZCALLBACK seekSource(voidpf, voidpf stream, ZPOS64_T offset, int origin)
 {
     Source& source = sourceOf(stream);
-    if (offset > static_cast<ZPOS64_T>(std::numeric_limits<std::int64_t>::max()))
-        return -1;
-    if (source.file) {
-        const int whence = origin == ZLIB_FILEFUNC_SEEK_END ? SEEK_END
-                         : origin == ZLIB_FILEFUNC_SEEK_CUR ? SEEK_CUR
-                                                            : SEEK_SET;
-#ifdef _WIN32
-        const int result = _fseeki64(source.file, static_cast<long long>(offset), whence);
-#else
-        const int result = fseeko(source.file, static_cast<off_t>(offset), whence);
-#endif
-        if (result != 0 && source.error == 0)
-            source.error = errno;
-        return result == 0 ? 0 : -1;
-    }
-    const std::uint64_t from = origin == ZLIB_FILEFUNC_SEEK_END ? source.bytes.size()
+    const std::uint64_t from = origin == ZLIB_FILEFUNC_SEEK_END ? source.size
                              : origin == ZLIB_FILEFUNC_SEEK_CUR ? source.at
                                                                 : 0;
     if (offset > std::numeric_limits<std::uint64_t>::max() - from)
@@ -175,8 +225,8 @@ GameArchive::GameArchive(const std::string& path) : source_(std::make_unique<Sou
 #else
     source_->file = std::fopen(path.c_str(), "rbe");
 #endif
-    if (!source_->file) {
-        const int error = errno;
+    if (!source_->file || !source_->measure()) {
+        const int error = source_->file ? source_->error : errno;
         // Gone since the folder was listed: nothing for the game to read.
         opened_ = error == ENOENT ? Opened::notAnArchive : Opened::unreadable;
         reason_ = systemReason(error);
@@ -188,6 +238,7 @@ GameArchive::GameArchive(const std::string& path) : source_(std::make_unique<Sou
 GameArchive::GameArchive(Bytes bytes) : source_(std::make_unique<Source>())
 {
     source_->bytes = bytes.bytes;
+    source_->size = bytes.bytes.size();
     open();
 }
 
