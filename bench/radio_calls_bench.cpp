@@ -11,7 +11,7 @@
 
 #include "core/game/radio_calls.h"
 
-#include <zip.h>
+#include <zip.h> // minizip's writer
 
 #include <chrono>
 #include <cstdint>
