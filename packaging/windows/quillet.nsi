@@ -44,10 +44,18 @@ VIAddVersionKey /LANG=1033 FileVersion "${VERSION}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quillet.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start Quillet"
 
+Var DirectoryWords
+
 Page custom ModePage ModePageLeave
+; The folder page says whether Setup installs or updates: the text is read
+; when the page is shown, after the mode has chosen the folder.
+!define MUI_PAGE_CUSTOMFUNCTION_PRE DirectoryPagePre
+!define MUI_DIRECTORYPAGE_TEXT_TOP "$DirectoryWords"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+; The player's own files were never the installer's: say so before removing.
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Quillet's program files will be removed from the folder below. Your settings (the list of your game's files, in %APPDATA%\Quillet) and the backups of your game's files (in %LOCALAPPDATA%\Quillet\backups) stay, as do the game's own files."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -105,6 +113,20 @@ Function .onInit
   Call ApplyMode
 FunctionEnd
 
+; True when a Quillet is already installed in $INSTDIR: run again, Setup
+; replaces its files there and keeps the player's settings and backups.
+!macro IfInstalledHere Label
+  IfFileExists "$INSTDIR\quillet.exe" ${Label}
+!macroend
+
+Function DirectoryPagePre
+  StrCpy $DirectoryWords "Setup will install Quillet in the following folder. To install in a different folder, click Browse and select another folder."
+  !insertmacro IfInstalledHere installed
+  Return
+  installed:
+  StrCpy $DirectoryWords "Quillet is already installed in the following folder: Setup updates it in place. Your settings and backups stay as they are."
+FunctionEnd
+
 Function ModePage
   !insertmacro MUI_HEADER_TEXT "Install for" "Choose who can use Quillet on this computer."
   nsDialogs::Create 1018
@@ -137,6 +159,12 @@ Function ModePageLeave
 FunctionEnd
 
 Section
+  !insertmacro IfInstalledHere updating
+  DetailPrint "Installing Quillet in $INSTDIR"
+  Goto copy
+  updating:
+  DetailPrint "Updating Quillet in place in $INSTDIR; your settings and backups stay as they are"
+  copy:
   SetOutPath "$INSTDIR"
   File /r "${PROGRAM_FOLDER}/*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
