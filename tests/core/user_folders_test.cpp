@@ -1,5 +1,6 @@
 #include "core/settings/user_folders.h"
 
+#include "core/settings/look_choice.h"
 #include "core/settings/settings_store.h"
 #include "support/temp_folder.h"
 
@@ -45,11 +46,16 @@ TEST_P(UserFolders, FollowTheSystemsRules)
     const auto environment = fakeEnvironment(expected.system, expected.variables);
     const auto settings = core::settingsLocation(environment);
     const auto backups = core::backupFolder(environment);
+    const auto look = core::lookFile(environment);
     if (expected.settingsFile.empty()) {
         EXPECT_FALSE(settings);
         EXPECT_FALSE(backups);
+        EXPECT_FALSE(look);
         return;
     }
+    // The look is remembered beside the settings file, in a file of its own.
+    ASSERT_TRUE(look);
+    EXPECT_EQ(*look, expected.settingsFile.substr(0, expected.settingsFile.size() - 8) + "look.txt");
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->file, expected.settingsFile);
     EXPECT_EQ(settings->readFrom, expected.settingsFile);
@@ -104,6 +110,39 @@ TEST(SettingsLocation, WindowsReadsTheOldSystemFileUntilANewOneExists)
     const auto posix = core::settingsLocation(fakeEnvironment(System::Posix, {{"HOME", "/h"}}, {legacy}));
     ASSERT_TRUE(posix);
     EXPECT_EQ(posix->readFrom, "/h/.config/quillet/dims.dll");
+}
+
+TEST(LookChoice, IsRememberedAndAnythingElseReadsAsTheUsualLook)
+{
+    TempFolder folder;
+    const std::string file = folder.file("quillet/look.txt");
+    EXPECT_FALSE(core::readHighContrast(file)); // no file yet
+
+    ASSERT_FALSE(core::storeHighContrast(file, true));
+    EXPECT_EQ(readBytes(file), "high contrast\n");
+    EXPECT_TRUE(core::readHighContrast(file));
+    ASSERT_FALSE(core::storeHighContrast(file, false));
+    EXPECT_FALSE(core::readHighContrast(file));
+
+    for (const std::string& bytes : {std::string("high contrast\r\n"), std::string("high contrast")}) {
+        writeBytes(file, bytes);
+        EXPECT_TRUE(core::readHighContrast(file)) << bytes;
+    }
+    for (const std::string& bytes : {std::string(), std::string("High Contrast"), std::string("high contrast please"),
+                                    std::string("high\0contrast", 13)}) {
+        writeBytes(file, bytes);
+        EXPECT_FALSE(core::readHighContrast(file)) << bytes;
+    }
+}
+
+TEST(LookChoice, AFailureToStoreNamesTheFileAndLeavesOthersAlone)
+{
+    TempFolder folder;
+    writeBytes(folder.file("quillet"), "a file where the folder should be");
+    const auto error = core::storeHighContrast(folder.file("quillet/look.txt"), true);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->path.find("quillet"), std::string::npos);
+    EXPECT_EQ(readBytes(folder.file("quillet")), "a file where the folder should be");
 }
 
 TEST(CreateFolderFor, CreatesMissingParentsAndReportsWhatBlocksThem)

@@ -104,6 +104,19 @@ std::optional<SettingsLocation> settingsLocation()
     return settingsLocation(currentEnvironment());
 }
 
+std::optional<std::string> lookFile(const UserEnvironment& environment)
+{
+    const std::optional<std::string> folder = applicationFolder(environment, false);
+    if (!folder)
+        return std::nullopt;
+    return join(environment.system, *folder, "look.txt");
+}
+
+std::optional<std::string> lookFile()
+{
+    return lookFile(currentEnvironment());
+}
+
 std::optional<std::string> backupFolder(const UserEnvironment& environment)
 {
     const std::optional<std::string> folder = applicationFolder(environment, true);

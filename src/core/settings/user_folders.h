@@ -34,6 +34,12 @@ struct SettingsLocation {
 std::optional<SettingsLocation> settingsLocation(const UserEnvironment& environment);
 std::optional<SettingsLocation> settingsLocation();
 
+// The file that remembers the windows' look, "look.txt" beside the settings
+// file (never inside it: older versions read every line of dims.dll as a
+// target). Empty when the environment names no home folder.
+std::optional<std::string> lookFile(const UserEnvironment& environment);
+std::optional<std::string> lookFile();
+
 // Where copies of the target files are kept before they are overwritten:
 // $XDG_DATA_HOME/quillet/backups (~/.local/share), or %LOCALAPPDATA%\Quillet\backups.
 // Empty when the environment names no home folder.
