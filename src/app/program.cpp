@@ -2,12 +2,16 @@
 
 #include "app/leaving.h"
 #include "app/target_loading.h"
+#include "core/settings/look_choice.h"
+#include "core/settings/user_folders.h"
 #include "ui/backups/backups_window.h"
 #include "ui/info/frmabout.h"
 #include "ui/info/frmhlp.h"
 #include "ui/keys/frmkeys.h"
 #include "ui/look/application_icon.h"
+#include "ui/look/window_look.h"
 #include "ui/mainwindow/quillet.h"
+#include "ui/services/player_messages.h"
 #include "ui/setup/newusr.h"
 
 #include <QApplication>
@@ -42,8 +46,20 @@ quillet& Program::mainWindow()
 {
     if (main_)
         return *main_;
+    // The look the player chose last time, before the first window is made.
+    const std::optional<std::string> lookFile = core::lookFile();
+    look::setScheme(lookFile && core::readHighContrast(*lookFile) ? look::Scheme::HighContrast
+                                                                   : look::Scheme::Specified);
     main_ = std::make_unique<quillet>(targets, firstTargetHeldContentAtStart);
     quillet* window = main_.get();
+    QObject::connect(&look::schemeSignal(), &look::SchemeSignal::changed, window, [window](look::Scheme scheme) {
+        const std::optional<std::string> file = core::lookFile();
+        const std::optional<core::FileError> failure =
+            file ? core::storeHighContrast(*file, scheme == look::Scheme::HighContrast)
+                 : core::FileError{"look.txt", "no home folder is set for your user account"};
+        if (failure)
+            player::tell(window, player::lookNotSavedMessage(*failure));
+    });
     window->setWindowIcon(icon_);
     QObject::connect(&startupLoad, &QTimer::timeout, window, [this] {
         loadTargetList(*this);

@@ -308,7 +308,7 @@ void WindowLayoutTest::mainWindowMenus()
     QCOMPARE(bar.at(1)->objectName(), QStringLiteral("About"));
     QCOMPARE(bar.at(1)->text(), QStringLiteral("&About"));
     const QList<QAction*> file = bar.at(0)->menu()->actions();
-    QCOMPARE(file.size(), 5);
+    QCOMPARE(file.size(), 6);
     QCOMPARE(file.at(0)->objectName(), QStringLiteral("Keys"));
     QCOMPARE(file.at(0)->text(), QStringLiteral("&Keys\u2026"));
     QCOMPARE(file.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
@@ -319,8 +319,11 @@ void WindowLayoutTest::mainWindowMenus()
     QCOMPARE(file.at(3)->objectName(), QStringLiteral("UndoBind"));
     // No shortcut: Ctrl+Z stays with the boxes, where it undoes typing.
     QVERIFY(file.at(3)->shortcut().isEmpty());
-    QCOMPARE(file.at(4)->objectName(), QStringLiteral("Exit"));
-    QCOMPARE(file.at(4)->text(), QStringLiteral("E&xit"));
+    QCOMPARE(file.at(4)->objectName(), QStringLiteral("highContrast"));
+    QCOMPARE(file.at(4)->text(), QStringLiteral("&High contrast"));
+    QVERIFY(file.at(4)->isCheckable());
+    QCOMPARE(file.at(5)->objectName(), QStringLiteral("Exit"));
+    QCOMPARE(file.at(5)->text(), QStringLiteral("E&xit"));
 }
 
 void WindowLayoutTest::tabOrder_data()

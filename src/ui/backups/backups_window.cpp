@@ -55,7 +55,7 @@ BackupsWindow::BackupsWindow(const core::TargetList& targets)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    look::paintBlue(this);
+    look::follow(this, [this] { look::paintBlue(this); });
     look::setTextColour(ui->backupsNote, Qt::white);
     ui->backupList->header()->setStretchLastSection(false);
     ui->backupList->header()->setSectionResizeMode(FileColumn, QHeaderView::Stretch);

@@ -28,9 +28,11 @@ frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
     setFixedSize(kPlace.size());
 
     setFont(look::windowFont(8));
-    look::paintBlue(this);
-    for (QWidget* label : {ui->lblTitle, ui->lblDescription, ui->lblDisclaimer})
-        look::setTextColour(label, Qt::black);
+    look::follow(this, [this] {
+        look::paintBlue(this);
+        for (QWidget* label : {ui->lblTitle, ui->lblDescription, ui->lblDisclaimer})
+            look::setTextColour(label, look::colours().aboutText);
+    });
     look::fill(ui->Line1_1, QColor(128, 128, 128));
     look::fill(ui->Line1_0, Qt::white);
     ui->picIcon->setPixmap(QApplication::windowIcon().pixmap(kIconSize, kIconSize));

@@ -31,13 +31,15 @@ frmhlp::frmhlp() : ui(std::make_unique<Ui::frmhlp>())
     // after the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(size());
-    look::paintBlue(this);
 
     // Escape closes the window as its close box does, wherever the focus is
     // in it, also after the window lost the focus and got it back.
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
 
-    look::setTextColour(ui->Label1, look::kBoxRed);
+    look::follow(this, [this] {
+        look::paintBlue(this);
+        look::setTextColour(ui->Label1, look::colours().heading);
+    });
     ui->Label1->setFont(look::windowFont(12, true));
     ui->Label1->hide();
 }

@@ -80,7 +80,7 @@ frmKeys::frmKeys(const core::TargetList& targets) : targets_(targets), ui(std::m
 {
     ui->setupUi(this);
     setFixedSize(size());
-    look::paintBlue(this);
+    look::follow(this, [this] { look::paintBlue(this); });
     for (QLabel* line : {ui->lblBinding, ui->lblOthers, ui->pressNote})
         look::setTextColour(line, Qt::white);
     ui->KeyPreview->hide();

@@ -1,5 +1,7 @@
 #include "ui/keys/key_button.h"
 
+#include "ui/look/window_look.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -22,6 +24,10 @@ KeyButton::KeyButton(const QString& label, std::string gameName, bool listedOpti
 {
     setText(label);
     setFocusPolicy(Qt::StrongFocus);
+    // The face and caption live in the palette, where the look's checks read them.
+    setBackgroundRole(QPalette::Button);
+    setForegroundRole(QPalette::ButtonText);
+    look::setColour(this, QPalette::ButtonText, kCaption);
     setAccessibleName(label);
     showCommand(QString());
 }
@@ -30,6 +36,7 @@ void KeyButton::showCommand(const QString& command)
 {
     command_ = command;
     bound_ = !command.isEmpty();
+    look::setColour(this, QPalette::Button, bound_ ? kBoundKey : kFreeKey);
     const QString does = bound_ ? command : tr("free");
     const QString name = layoutLabel_.isEmpty() ? text() : tr("%1, labelled %2").arg(text(), layoutLabel_);
     setAccessibleName(name);
@@ -48,10 +55,10 @@ void KeyButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     const QRect face = rect().adjusted(1, 1, -1, -1);
-    painter.fillRect(face, bound_ ? kBoundKey : kFreeKey);
+    painter.fillRect(face, palette().color(QPalette::Button));
     painter.setPen(QPen(listedOption_ ? kListedFrame : kCaption, listedOption_ ? 2 : 1));
     painter.drawRect(face.adjusted(0, 0, -1, -1));
-    painter.setPen(kCaption);
+    painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(face, Qt::AlignCenter | Qt::TextWordWrap, text());
     if (!layoutLabel_.isEmpty()) {
         // The player's label small in the top left corner, as printed keys show a second sign.

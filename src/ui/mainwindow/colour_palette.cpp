@@ -16,8 +16,19 @@ void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* messa
         const core::ColourCode& entry = core::kColourTable[row];
         ClickableLabel* label = labels.at(qsizetype(row));
         const core::Rgb colour = entry.labelColour;
-        look::setTextColour(label, QColor(colour.red, colour.green, colour.blue));
-        label->setAutoFillBackground(false);
+        look::follow(label, [label, colour = QColor(colour.red, colour.green, colour.blue)] {
+            look::setTextColour(label, colour);
+            // The colour is the caption, so it stays as the game shows it: in the
+            // high-contrast look the label gets a ground it reads on instead.
+            const bool ownGround = look::scheme() == look::Scheme::HighContrast;
+            if (ownGround)
+                look::setColour(label, QPalette::Window,
+                                look::contrast(colour, Qt::black) >= look::contrast(colour, Qt::white) ? Qt::black
+                                                                                                     : Qt::white);
+            else if (QWidget* parent = label->parentWidget())
+                look::setColour(label, QPalette::Window, parent->palette().color(QPalette::Window));
+            label->setAutoFillBackground(ownGround);
+        });
 
         // The game sets the name to the first word: with its blank, "^1Big ^7Boss"
         // would set the name "^1Big".

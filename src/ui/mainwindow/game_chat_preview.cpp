@@ -13,7 +13,6 @@
 
 namespace {
 
-const QColor kChatBackground{32, 32, 32};
 const QColor kLeadColour{170, 170, 170};
 constexpr int kLostAlpha = 110;
 constexpr int kMargin = 4;
@@ -52,7 +51,10 @@ GameChatPreview::GameChatPreview(QWidget* parent) : QWidget(parent), teamButton_
                                "Click to show the other team."));
     teamButton_->hide();
     connect(teamButton_, &QToolButton::clicked, this, &GameChatPreview::switchTeam);
-    showTeam();
+    look::follow(this, [this] {
+        showTeam();
+        update();
+    });
 }
 
 void GameChatPreview::showMessage(core::Tail tail, const std::string& playerName, const QString& message)
@@ -171,7 +173,8 @@ void GameChatPreview::showTeam()
     teamButton_->setText(red ? tr("Red") : tr("Blue"));
     teamButton_->setAccessibleName(red ? tr("Team in the preview: red") : tr("Team in the preview: blue"));
     QPalette palette = teamButton_->palette();
-    palette.setColor(QPalette::ButtonText, colourOf(core::kGameColours[red ? 1 : 4]));
+    palette.setColor(QPalette::ButtonText, look::readableOn(colourOf(core::kGameColours[red ? 1 : 4]),
+                                                            palette.color(QPalette::Button)));
     teamButton_->setPalette(palette);
 }
 
@@ -195,6 +198,25 @@ void GameChatPreview::resizeEvent(QResizeEvent* event)
         placeTeamButton();
 }
 
+QColor GameChatPreview::ground() const
+{
+    return look::colours().chatBackground;
+}
+
+QColor GameChatPreview::leadInk() const
+{
+    return look::readableOn(kLeadColour, ground());
+}
+
+QColor GameChatPreview::inkOf(const Piece& piece) const
+{
+    QColor colour = look::readableOn(piece.colour, ground());
+    // Struck through either way; faded only where faint text may be.
+    if (piece.lost && look::scheme() == look::Scheme::Specified)
+        colour.setAlpha(kLostAlpha);
+    return colour;
+}
+
 QFont GameChatPreview::fontOf(const Piece& piece) const
 {
     QFont pieceFont = font();
@@ -211,7 +233,8 @@ int GameChatPreview::widthOf(const Piece& piece) const
 void GameChatPreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kChatBackground);
+    const QColor background = ground();
+    painter.fillRect(rect(), background);
 
     const int leadWidth = fontMetrics().horizontalAdvance(lead_);
     int total = leadWidth;
@@ -223,22 +246,19 @@ void GameChatPreview::paintEvent(QPaintEvent*)
 
     painter.setClipRect(QRect(kMargin, 0, room, height()));
     painter.setFont(font());
-    painter.setPen(kLeadColour);
+    painter.setPen(leadInk());
     painter.drawText(x, baseline, lead_);
     x += leadWidth;
     for (const Piece& piece : pieces_) {
-        QColor colour = piece.colour;
-        if (piece.lost)
-            colour.setAlpha(kLostAlpha);
         painter.setFont(fontOf(piece));
-        painter.setPen(colour);
+        painter.setPen(inkOf(piece));
         painter.drawText(x, baseline, piece.text);
         x += widthOf(piece);
     }
     if (total > room) {
         // The start is cut off: say so over it.
         const QRect mark(kMargin, 0, fontMetrics().horizontalAdvance(kCutMark) + kMargin, height());
-        painter.fillRect(mark, kChatBackground);
+        painter.fillRect(mark, background);
         painter.setFont(font());
         painter.setPen(Qt::white);
         painter.drawText(mark, Qt::AlignLeft | Qt::AlignVCenter, kCutMark);

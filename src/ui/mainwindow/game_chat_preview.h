@@ -43,6 +43,12 @@ public:
     const QString& lead() const { return lead_; }
     const std::vector<Piece>& pieces() const { return pieces_; }
 
+    // The colours the line is drawn in, in the window's look: the ground,
+    // the lead's and a piece's.
+    QColor ground() const;
+    QColor leadInk() const;
+    QColor inkOf(const Piece& piece) const;
+
     // The team team lines are shown in: red or blue.
     core::Side team() const { return team_; }
 

@@ -92,7 +92,7 @@ quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldCon
     setTabOrder(ui->Text3, ui->GamePreview->teamButton());
     setTabOrder(ui->GamePreview->teamButton(), ui->Label2);
 
-    applyLook();
+    look::follow(this, [this] { applyLook(); });
     keepOutWhatTheGameRefuses();
     decorateMessages();
     resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
@@ -112,6 +112,9 @@ quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldCon
     connect(ui->options, &QAction::triggered, this, &quillet::optionsRequested);
     connect(ui->About, &QAction::triggered, this, &quillet::aboutRequested);
     connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
+    connect(ui->highContrast, &QAction::toggled, this, [](bool on) {
+        look::setScheme(on ? look::Scheme::HighContrast : look::Scheme::Specified);
+    });
     connect(ui->UndoBind, &QAction::triggered, this, &quillet::undoLastBind);
     connect(ui->Keys, &QAction::triggered, this, &quillet::keysRequested);
     connect(ui->Backups, &QAction::triggered, this, &quillet::backupsRequested);
@@ -137,6 +140,8 @@ void quillet::applyLook()
         look::fillWithWindowColour(option);
     look::paintSilverRed(ui->Text2);
     look::paintSilverRed(ui->Text3);
+    // The tick follows the look, however it was chosen.
+    ui->highContrast->setChecked(look::scheme() == look::Scheme::HighContrast);
     // The note on what a key already does is read on the blue, not a caption.
     look::setTextColour(ui->CurrentBinding, Qt::white);
     // The notes on refused characters stand out from the captions.

@@ -220,6 +220,13 @@ QString listNotSavedMessage(const core::FileError& failure)
         .arg(shown(failure.path), reasonOf(failure));
 }
 
+QString lookNotSavedMessage(const core::FileError& failure)
+{
+    return words("Quillet could not remember the look you chose in %1: %2.\n"
+                 "The windows keep it until Quillet closes.")
+        .arg(shown(failure.path), reasonOf(failure));
+}
+
 QString linesLeftOutMessage(const std::vector<core::LeftOutLine>& leftOut)
 {
     QStringList lines;

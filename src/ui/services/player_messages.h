@@ -53,6 +53,10 @@ QString exitQuestion(const std::string& first, const std::vector<std::string>& r
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
                              const std::optional<std::string>& backupFolder);
 
+// File > High contrast: the choice could not be written to its file; the
+// look stays for this run.
+QString lookNotSavedMessage(const core::FileError& failure);
+
 // File > Backups…: whether to put back the copy of `target` made `when`.
 QString restoreQuestion(const std::string& target, const QString& when);
 

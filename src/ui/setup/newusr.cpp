@@ -60,7 +60,6 @@ Newusr::Newusr(core::TargetList& targets)
     setFont(look::windowFont(8));
     ui->Label1->setFont(look::windowFont(9.75));
     ui->Label2->setFont(look::windowFont(9.75));
-    look::paintBlue(this);
 
     const std::array<QPushButton*, core::TargetList::kSlotCount> browseButtons{
         ui->Command1, ui->Command2, ui->Command3, ui->Command4, ui->Command5, ui->Command6, ui->Command7};
@@ -68,7 +67,6 @@ Newusr::Newusr(core::TargetList& targets)
     for (std::size_t slot = 0; slot < texts.size(); ++slot) {
         QLineEdit* box = texts[slot];
         box->setFont(look::windowFont(9.75, true));
-        look::paintSilverRed(box);
         box->setValidator(new SingleLineValidator(box));
         connect(browseButtons[slot], &QPushButton::clicked, this, [this, box] { browseInto(box); });
         // The whole path in the tool tip: the box shows its end, which tells
@@ -83,6 +81,11 @@ Newusr::Newusr(core::TargetList& targets)
         line->setFont(look::windowFont(8));
         look::setTextColour(line, Qt::white);
     }
+    look::follow(this, [this] {
+        look::paintBlue(this);
+        for (QLineEdit* box : boxes())
+            look::paintSilverRed(box);
+    });
     connect(ui->cmdFind, &QPushButton::clicked, this, &Newusr::find);
     connect(finder_, &ConfigFinder::finished, this, &Newusr::searchEnded);
 }
