@@ -6,6 +6,8 @@
 #include "core/composer/vocabulary.h"
 #include "core/console/key_names.h"
 
+#include "support/row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -33,14 +35,6 @@ struct Case {
 void PrintTo(const Case& row, std::ostream* out)
 {
     *out << row.name;
-}
-
-std::string testName(const testing::TestParamInfo<Case>& info)
-{
-    std::string name;
-    for (const char* at = info.param.name; *at; ++at)
-        name += std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_';
-    return name;
 }
 
 // What the key of the line does, as the Keys window reads it from the file.
@@ -134,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
              Unshown::MessageCharacter, "\xe9"},
         Case{"longer than the box", "bind F10 \"say " + k133 + "\"", kOther, kSay, {}, k133, Unshown::MessageTooLong,
              ""}),
-    testName);
+    RowName());
 
 TEST(ReadBindRadio, KeepsTheCallAsWritten)
 {

@@ -2,6 +2,8 @@
 // and where the game cuts.
 #include "core/composer/chat_preview.h"
 
+#include "support/row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -48,14 +50,6 @@ ChatRun text(const std::string& characters, Rgb colour)
 ChatRun value(const char* name, Rgb colour)
 {
     return {name, colour, true, false};
-}
-
-std::string testName(const char* name)
-{
-    std::string out;
-    for (const char* at = name; *at; ++at)
-        out += std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_';
-    return out;
 }
 
 struct TextCase {
@@ -107,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"token letters keep their case", "#B #b",
                  {value("health bar", kWhite), text(" ", kWhite), value("armor bar", kWhite)}},
         TextCase{"a hash without a token letter is text", "#1 #x #", {text("#1 #x #", kWhite)}}),
-    [](const testing::TestParamInfo<TextCase>& info) { return testName(info.param.name); });
+    RowName());
 
 TEST(GameTextTokens, EveryTokenButtonsTokenBecomesItsNamedPlaceholder)
 {
@@ -164,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaidCase{"a quoted semicolon takes effect when the key runs", "\"a;quit\"", "a", ""},
         SaidCase{"bytes from 0x80 on are blanks", "caf\xe9wp", "caf wp", ""},
         SaidCase{"colour codes and tokens are words like any other", " ^1 #h  ^ ", "^1 #h ^", ""}),
-    [](const testing::TestParamInfo<SaidCase>& info) { return testName(info.param.name); });
+    RowName());
 
 // Only a '%' the game reads is told of: one past a comment never arrives.
 TEST(SaysPercent, OnlyWhatTheGameReads)
@@ -291,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Side::BlueTeam, {"(Ann): Go! #h // x", "BBBBBWW" + times(10, 'G') + "R"}},
         LineCase{"a radio call is cut like a chat line", "Ann", k140, Form::Radio, Side::RedTeam,
                  {"(Ann): " + k140, "RRRRRWW" + times(134, 'G') + times(6, 'g')}}),
-    [](const testing::TestParamInfo<LineCase>& info) { return testName(info.param.name); });
+    RowName());
 
 struct NameCase {
     const char* name;
@@ -324,6 +318,6 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"tokens are no values in a name", "#h", false, {"#h", "WW"}},
                     NameCase{"a % arrives as a dot", "100%", false, {"100.", "WWWW"}},
                     NameCase{"no word, no new name", "  ", false, {"", ""}}),
-    [](const testing::TestParamInfo<NameCase>& info) { return testName(info.param.name); });
+    RowName());
 
 } // namespace

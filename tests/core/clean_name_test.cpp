@@ -1,6 +1,8 @@
 // The name the server makes of the player's name setting.
 #include "core/composer/clean_name.h"
 
+#include "support/row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -64,11 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"a code that no longer fits ends the name", x34 + "^1y", false, x34, 34},
         CleanCase{"a dropped code costs nothing", "^0" + x40, false, x35, 37},
         CleanCase{"a caret pair is copied without being counted", "^^" + x40, false, "^^" + x35, 37}),
-    [](const testing::TestParamInfo<CleanCase>& info) {
-        std::string out;
-        for (const char* at = info.param.name; *at; ++at)
-            out += std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_';
-        return out;
-    });
+    RowName());
 
 } // namespace

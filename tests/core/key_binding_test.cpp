@@ -5,6 +5,8 @@
 
 #include "support/temp_folder_test.h"
 
+#include "support/row_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -33,14 +35,6 @@ struct Case {
 void PrintTo(const Case& row, std::ostream* out)
 {
     *out << row.name;
-}
-
-std::string testName(const testing::TestParamInfo<Case>& info)
-{
-    std::string name;
-    for (const char* at = info.param.name; *at; ++at)
-        name += std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_';
-    return name;
 }
 
 class BindingIn : public testing::TestWithParam<Case> {};
@@ -107,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
              "bind KP_5 \"say " + std::string(1100, 'x') + "\r\n", "KP_5", "say " + std::string(1008, 'x')},
         Case{"an empty key is never bound", "bind \"\" Say hi\r\n", "", std::nullopt},
         Case{"an unknown key is never bound", "bind NUMPAD7 Say hi\r\n", "NUMPAD7", std::nullopt}),
-    testName);
+    RowName());
 
 struct NoteCase {
     const char* name;
