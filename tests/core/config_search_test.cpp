@@ -138,7 +138,9 @@ TEST_P(FolderLevels, AtMostThreeBetweenRootAndBase)
 
 INSTANTIATE_TEST_SUITE_P(Depth, FolderLevels, testing::Values(0, 1, 3, 4));
 
-TEST(ConfigSearch, ListsEachInstallationsVirtualStoreCopyFirst)
+// Wine never redirects a program to VirtualStore: in a prefix the game reads
+// the original, and each copy knows the original it is never read for.
+TEST(ConfigSearch, InAWinePrefixTheOriginalIsReadNotTheVirtualStoreCopy)
 {
     MadeUpHome home;
     const std::string wine = home.install(".wine/drive_c/Program Files/SOF2");
@@ -153,11 +155,11 @@ TEST(ConfigSearch, ListsEachInstallationsVirtualStoreCopyFirst)
     EXPECT_EQ(pathsOf(result), (std::vector<std::string>{wineCopy, wine, lutrisCopy, lutris}));
     EXPECT_TRUE(result.found.at(0).virtualStore);
     EXPECT_FALSE(result.found.at(1).virtualStore);
-    EXPECT_TRUE(result.found.at(2).virtualStore);
-    // Each original knows the copy the game reads in its place.
-    EXPECT_EQ(result.found.at(0).hiddenBy, "");
-    EXPECT_EQ(result.found.at(1).hiddenBy, wineCopy);
-    EXPECT_EQ(result.found.at(3).hiddenBy, lutrisCopy);
+    EXPECT_EQ(result.found.at(0).unreadFor, wine);
+    EXPECT_EQ(result.found.at(2).unreadFor, lutris);
+    for (const finder::FoundConfig& found : result.found)
+        EXPECT_EQ(found.hiddenBy, "") << found.path;
+    EXPECT_EQ(result.found.at(1).unreadFor, "");
 }
 
 TEST(ConfigSearch, ListsWindowsVirtualStoreCopyFirst)
@@ -171,6 +173,7 @@ TEST(ConfigSearch, ListsWindowsVirtualStoreCopyFirst)
 
     EXPECT_EQ(pathsOf(result), (std::vector<std::string>{copy, original, games}));
     EXPECT_TRUE(result.found.at(0).virtualStore);
+    EXPECT_EQ(result.found.at(0).unreadFor, "");
     EXPECT_EQ(result.found.at(1).hiddenBy, copy);
     EXPECT_EQ(result.found.at(2).hiddenBy, "");
 }

@@ -93,6 +93,20 @@ TEST(FillEmptySlots, AnOriginalAVirtualStoreCopyHidesIsLeftOut)
     EXPECT_EQ(filling.noRoom, std::vector<std::size_t>{3});
 }
 
+// Under Wine the game reads the original: the VirtualStore copy goes in no box.
+TEST(FillEmptySlots, AWineVirtualStoreCopyIsLeftOut)
+{
+    const std::vector<FoundConfig> found{{"/pfx/store/sof2mp.cfg", true, "", "/pfx/pf/sof2mp.cfg"},
+                                         {"/pfx/pf/sof2mp.cfg", false}};
+    const Texts boxes{"/1", "", "", "", "", "", ""};
+
+    const finder::SlotFilling filling = finder::fillEmptySlots(boxes, found);
+
+    EXPECT_EQ(filled(boxes, found, filling), (Texts{"/1", "/pfx/pf/sof2mp.cfg", "", "", "", "", ""}));
+    EXPECT_EQ(filling.unreadCopies, std::vector<std::size_t>{0});
+    EXPECT_TRUE(filling.hidden.empty());
+}
+
 // Symbolic links, as POSIX systems have them.
 #ifndef _WIN32
 TEST(FillEmptySlots, AFileNamedByAnotherPathIsNamed)

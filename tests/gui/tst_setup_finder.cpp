@@ -96,22 +96,21 @@ void SetupFinderTest::findFillsTheBoxesInOrderWithoutStoring()
     showSetup(home->environment());
     clickFindAndWait();
 
-    // The Wine original is hidden by its VirtualStore copy: the game never reads it.
-    const QStringList filled{found.at(0), found.at(2), found.at(3)};
+    // Wine never redirects to VirtualStore: the game reads the original, and the copy is left out.
+    const QStringList filled{found.at(1), found.at(2), found.at(3)};
     for (int number = 1; number <= 3; ++number)
         QCOMPARE(box(number)->text(), filled.at(number - 1));
     for (int number = 4; number <= 7; ++number)
         QVERIFY(box(number)->text().isEmpty());
-    QVERIFY2(box(1)->toolTip().contains(QStringLiteral("VirtualStore")), qPrintable(box(1)->toolTip()));
+    QCOMPARE(box(1)->toolTip(), found.at(1));
     QCOMPARE(box(2)->toolTip(), found.at(2));
     // Each box shows the end of its path, the part that tells the installs apart.
     QCOMPARE(box(2)->cursorPosition(), found.at(2).size());
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text,
              QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 left out.\n"
-                            "Left out, as the game never reads it: %1 (Windows shows the game its VirtualStore copy %2 "
-                            "in its place)")
-                 .arg(found.at(1), found.at(0)));
+                            "Left out, as the game never reads it: %1 (Wine has no VirtualStore, so the game reads %2)")
+                 .arg(found.at(0), found.at(1)));
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray()); // made empty by the showing, no more
 }
 
@@ -124,7 +123,7 @@ void SetupFinderTest::findLeavesNamedFilesAndFilledBoxesAlone()
     QTest::keyClicks(box(4), QStringLiteral(" "));
     clickFindAndWait();
 
-    const QStringList expected{found.at(2), QStringLiteral("/my/own/sof2mp.cfg"), found.at(0), QStringLiteral(" "),
+    const QStringList expected{found.at(2), QStringLiteral("/my/own/sof2mp.cfg"), found.at(1), QStringLiteral(" "),
                                found.at(3), QString(), QString()};
     for (int number = 1; number <= 7; ++number)
         QCOMPARE(box(number)->text(), expected.at(number - 1));
@@ -141,7 +140,7 @@ void SetupFinderTest::findNamesTheFilesWithNoBoxLeft()
         QTest::keyClicks(box(number), QStringLiteral("/mine/%1/sof2mp.cfg").arg(number));
     clickFindAndWait();
 
-    QCOMPARE(box(7)->text(), found.at(0));
+    QCOMPARE(box(7)->text(), found.at(1));
     QCOMPARE(fakes->messages.shown.size(), 1);
     const QStringList lines = fakes->messages.shown[0].text.split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Found 4 sof2mp.cfg files: 1 filled in, 3 left out."));
@@ -237,7 +236,7 @@ void SetupFinderTest::findComesLastAndCoversNoControl()
     showSetup(home->environment());
     QPushButton* find = findButton();
     QCOMPARE(find->text(), QStringLiteral("Find"));
-    QCOMPARE(ProgramFixture::control(setup(), "Command9")->nextInFocusChain(), find);
+    QCOMPARE(ProgramFixture::control(setup(), "Command8")->nextInFocusChain(), find);
     QVERIFY(!find->autoDefault());
 
     const QRect window = setup().rect();

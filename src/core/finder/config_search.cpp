@@ -173,9 +173,11 @@ SearchResult findConfigFiles(const SearchEnvironment& environment, const std::at
         const SearchRoot& root = places.roots[hit.root];
         try {
             FoundConfig found{hit.path.string(), root.virtualStore};
-            if (root.virtualStore)
-                copyOf.emplace((root.mirrors / hit.path.lexically_relative(root.folder)).lexically_normal(),
-                               found.path);
+            const fs::path original = (root.mirrors / hit.path.lexically_relative(root.folder)).lexically_normal();
+            if (root.virtualStore && root.insideWine)
+                found.unreadFor = original.string();
+            else if (root.virtualStore)
+                copyOf.emplace(original, found.path);
             else if (const auto copy = copyOf.find(hit.path.lexically_normal()); copy != copyOf.end())
                 found.hiddenBy = copy->second;
             result.found.push_back(std::move(found));

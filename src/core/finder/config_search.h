@@ -16,6 +16,9 @@ struct FoundConfig {
     // The VirtualStore copy that Windows shows the game in this file's place,
     // so the game never reads this one; empty when there is none.
     std::string hiddenBy = {};
+    // A VirtualStore copy inside a Wine prefix, which Wine never shows the
+    // game: the original the game reads in its place. Empty elsewhere.
+    std::string unreadFor = {};
 };
 
 struct SearchResult {

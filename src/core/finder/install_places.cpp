@@ -54,14 +54,14 @@ public:
     // One Windows installation whose system drive is `driveRoot`: the copies
     // of `folders` in each VirtualStore first, then the folders themselves.
     void addInstallation(const fs::path& driveRoot, const std::vector<fs::path>& folders,
-                         const std::vector<fs::path>& virtualStores)
+                         const std::vector<fs::path>& virtualStores, bool insideWine = false)
     {
         for (const fs::path& store : virtualStores)
             for (const fs::path& folder : folders) {
                 // Only the system drive is redirected: its folders mirror below the store.
                 const fs::path relative = folder.lexically_relative(driveRoot);
                 if (!relative.empty() && *relative.begin() != "..")
-                    places_.roots.push_back({store / relative, true, folder});
+                    places_.roots.push_back({store / relative, true, folder, insideWine});
             }
         for (const fs::path& folder : folders)
             places_.roots.push_back({folder, false});
@@ -78,7 +78,7 @@ public:
         std::vector<fs::path> stores;
         for (const fs::path& user : subfolders(environment_, driveC / "users"))
             stores.push_back(user / "AppData" / "Local" / "VirtualStore");
-        addInstallation(driveC, folders, stores);
+        addInstallation(driveC, folders, stores, true);
     }
 
     // Each folder in `folder` (or the folder `below` it) that is a prefix.

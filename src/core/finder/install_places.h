@@ -16,6 +16,9 @@ struct SearchRoot {
     bool virtualStore = false;
     // For a VirtualStore copy, the protected folder it stands in for.
     std::filesystem::path mirrors = {};
+    // A VirtualStore folder inside a Wine prefix: Wine never redirects a
+    // program there, so the game reads the protected folder, not this copy.
+    bool insideWine = false;
 };
 
 struct InstallPlaces {

@@ -33,6 +33,10 @@ SlotFilling fillEmptySlots(const core::TargetList::Texts& boxes, const std::vect
             filling.hidden.push_back(file);
             continue;
         }
+        if (!found[file].unreadFor.empty()) {
+            filling.unreadCopies.push_back(file);
+            continue;
+        }
         while (slot < boxes.size() && !boxes[slot].empty())
             ++slot;
         if (slot == boxes.size()) {
