@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -42,7 +45,10 @@ private slots:
     void unsavedSettingsBringTheWindowBackAndNameTheFile();
     void failedRestartAsksThePlayerToStartAgain();
     void browseFillsItsOwnBoxAndCancelLeavesIt();
-    void enterAndEscapePressNothing();
+    void enterPressesNothingAndEscapeIsCancel();
+    void tabFollowsTheScreen();
+    void browseOpensInTheBoxsFolderElseTheHome_data();
+    void browseOpensInTheBoxsFolderElseTheHome();
     void cancelKeepsEditsWhileCloseReadsTheFileAgain();
     void announcedAsADialogWithItsTitle();
     void continueAsksBeforeStoringNamesThatCannotBeFiles();
@@ -189,20 +195,73 @@ void SetupWindowTest::browseFillsItsOwnBoxAndCancelLeavesIt()
         QCOMPARE(box(number)->text(), QString());
 }
 
-void SetupWindowTest::enterAndEscapePressNothing()
+void SetupWindowTest::enterPressesNothingAndEscapeIsCancel()
 {
     showSetup();
     QTest::keyClicks(box(1), QStringLiteral("/a/sof2mp.cfg"));
     for (QWidget* focus : {static_cast<QWidget*>(box(1)), static_cast<QWidget*>(box(7))}) {
         focus->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(focus, key);
     }
     QVERIFY(setup().isVisible());
+
+    QTest::keyClick(box(7), Qt::Key_Escape);
+    QVERIFY(setup().isHidden());
     QVERIFY(fakes->messages.shown.isEmpty());
     QCOMPARE(fakes->files.opened, 0);
     QVERIFY(fakes->launcher.started.isEmpty());
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray());
+    // Cancel keeps the edits for the next showing.
+    showSetup();
+    QCOMPARE(box(1)->text(), QStringLiteral("/a/sof2mp.cfg"));
+}
+
+void SetupWindowTest::tabFollowsTheScreen()
+{
+    showSetup();
+    QStringList expected;
+    for (int number = 1; number <= 7; ++number)
+        expected << QStringLiteral("Text%1").arg(number) << QStringLiteral("Command%1").arg(number);
+    // The buttons under the boxes, left to right: Cancel, Continue, Find.
+    expected << QStringLiteral("Command9") << QStringLiteral("Command8") << QStringLiteral("cmdFind")
+             << QStringLiteral("Text1");
+
+    box(1)->setFocus(Qt::TabFocusReason);
+    QStringList reached{QApplication::focusWidget()->objectName()};
+    for (int press = 1; press < expected.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, expected);
+}
+
+void SetupWindowTest::browseOpensInTheBoxsFolderElseTheHome_data()
+{
+    QTest::addColumn<QString>("boxText"); // "@" stands for the test's own folder
+    QTest::addColumn<QString>("opensIn");
+    QTest::newRow("empty box") << QString() << QStringLiteral("~");
+    QTest::newRow("a file in a folder that exists") << QStringLiteral("@/game/sof2mp.cfg") << QStringLiteral("@/game");
+    QTest::newRow("a folder that exists") << QStringLiteral("@/game") << QStringLiteral("@/game");
+    QTest::newRow("a folder that does not") << QStringLiteral("@/gone/sof2mp.cfg") << QStringLiteral("~");
+    QTest::newRow("not a full path") << QStringLiteral("game/sof2mp.cfg") << QStringLiteral("~");
+}
+
+void SetupWindowTest::browseOpensInTheBoxsFolderElseTheHome()
+{
+    QFETCH(QString, boxText);
+    QFETCH(QString, opensIn);
+    const QString root = QFileInfo(program->path(QStringLiteral("game"))).absolutePath();
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/game")));
+    const auto spelled = [&root](QString text) {
+        if (text == QLatin1String("~"))
+            return QDir::toNativeSeparators(QDir::homePath());
+        return QDir::toNativeSeparators(text.replace(QLatin1Char('@'), root));
+    };
+    showSetup();
+    box(4)->setText(spelled(boxText));
+    click("Command4");
+    QCOMPARE(fakes->files.startFolders, QStringList{spelled(opensIn)});
 }
 
 void SetupWindowTest::cancelKeepsEditsWhileCloseReadsTheFileAgain()

@@ -10,13 +10,15 @@ namespace desktop {
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // The chosen file's full path, or an empty string when cancelled.
-    virtual QString openFileName(QWidget* parent) = 0;
+    // The chosen file's full path, in the system's own separators, or an
+    // empty string when cancelled. Opens in `startFolder` and shows hidden
+    // folders.
+    virtual QString openFileName(QWidget* parent, const QString& startFolder) = 0;
 };
 
 class QtFileDialogs final : public FileDialogs {
 public:
-    QString openFileName(QWidget* parent) override;
+    QString openFileName(QWidget* parent, const QString& startFolder) override;
 };
 
 } // namespace desktop

@@ -13,7 +13,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -129,9 +131,25 @@ void Newusr::showEvent(QShowEvent* event)
         finder_->start();
 }
 
+void Newusr::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ui->Command9->click();
+        return;
+    }
+    SecondaryWindow::keyPressEvent(event);
+}
+
 void Newusr::browseInto(QLineEdit* box)
 {
-    const QString path = desktop::services().files->openFileName(this);
+    // The folder of the file the box names, where the player most likely
+    // keeps the next one; else the home, where Wine and Steam keep theirs.
+    const QFileInfo named(withHomeSpelledOut(box->text().trimmed()));
+    const QString folder = box->text().trimmed().isEmpty() || !named.isAbsolute() ? QString()
+                           : named.isDir()                                        ? named.absoluteFilePath()
+                                                                                  : named.absolutePath();
+    const QString start = !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+    const QString path = desktop::services().files->openFileName(this, QDir::toNativeSeparators(start));
     if (!path.isEmpty())
         box->setText(path);
 }
@@ -242,7 +260,7 @@ void Newusr::fillIn(const finder::SearchResult& result)
         outcome << tr("%1 filled in").arg(filling.placed.size());
     if (filling.alreadyNamed > 0)
         outcome << tr("%1 already listed").arg(filling.alreadyNamed);
-    const std::size_t leftOut = filling.noRoom.size() + filling.hidden.size();
+    const std::size_t leftOut = filling.noRoom.size() + filling.hidden.size() + filling.unreadCopies.size();
     if (leftOut > 0)
         outcome << tr("%1 left out").arg(leftOut);
     QString text = tr("Found %1: %2.").arg(countOfFiles(result.found.size()), outcome.join(QLatin1String(", ")));
@@ -255,6 +273,11 @@ void Newusr::fillIn(const finder::SearchResult& result)
                      "in its place)")
                       .arg(platform::fromNativePath(result.found[file].path),
                            platform::fromNativePath(result.found[file].hiddenBy));
+    for (const std::size_t file : filling.unreadCopies)
+        text += QLatin1Char('\n')
+                + tr("Left out, as the game never reads it: %1 (Wine has no VirtualStore, so the game reads %2)")
+                      .arg(platform::fromNativePath(result.found[file].path),
+                           platform::fromNativePath(result.found[file].unreadFor));
     for (const std::size_t file : filling.noRoom)
         text += QLatin1Char('\n') + tr("Left out, no empty box: %1").arg(platform::fromNativePath(result.found[file].path));
     report(text);

@@ -24,7 +24,8 @@ class Newusr;
 // The setup window, where the player names the configuration files. It
 // shows the process's target list under its own name, but the list belongs
 // to the program and outlives the window.
-// A plain window rather than a dialog: Enter and Escape press nothing here.
+// A plain window rather than a dialog: Enter presses nothing here, and
+// Escape is Cancel.
 class Newusr final : public SecondaryWindow<QWidget> {
     Q_OBJECT
 
@@ -46,6 +47,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Fills the seven boxes from the settings file.

@@ -3,6 +3,8 @@
 #include "ui/services/services.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,7 @@
 // what the player would have seen.
 
 struct ShownMessage {
+    QPointer<QWidget> parent; // the window it was asked from
     QString title;
     QString text;
     desktop::MessageBoxes::Buttons buttons;
@@ -25,9 +28,9 @@ public:
     // questions answer No, so a test that forgot one writes nothing.
     void answer(Answer next) { answers_.push_back(next); }
 
-    Answer show(QWidget*, const QString& title, const QString& text, Buttons buttons) override
+    Answer show(QWidget* parent, const QString& title, const QString& text, Buttons buttons) override
     {
-        shown.append({title, text, buttons});
+        shown.append({parent, title, text, buttons});
         if (!answers_.empty()) {
             const Answer next = answers_.front();
             answers_.pop_front();
@@ -46,9 +49,10 @@ class ScriptedFileDialogs final : public desktop::FileDialogs {
 public:
     void answer(const QString& path) { answers_.push_back(path); }
 
-    QString openFileName(QWidget*) override
+    QString openFileName(QWidget*, const QString& startFolder) override
     {
         ++opened;
+        startFolders << startFolder;
         if (answers_.empty())
             return QString();
         const QString next = answers_.front();
@@ -57,6 +61,7 @@ public:
     }
 
     int opened = 0;
+    QStringList startFolders;
 
 private:
     std::deque<QString> answers_;
