@@ -71,6 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a line of exactly the limit is whole", "say " + std::string(1019, 'y') + "\nquit",
                  {{"say", std::string(1019, 'y')}, {"quit"}}}));
 
+TEST(CommandsIn, GivesEachCommandAsTheGameRunsIt)
+{
+    using List = std::vector<std::string>;
+    EXPECT_EQ(core::console::commandsIn("say_team ^1go;  +attack"), (List{"say_team ^1go", "+attack"}));
+    EXPECT_EQ(core::console::commandsIn("say \"a; b\"; ; weapnext // x; kill"), (List{"say a; b", "weapnext", "kill"}));
+    EXPECT_EQ(core::console::commandsIn(std::string("say a\0; kill", 12)), List{"say a"});
+}
+
 struct SettingCase {
     const char* name;
     std::string config;

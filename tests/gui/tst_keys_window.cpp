@@ -5,6 +5,7 @@
 #include "made_up_game.h"
 #include "ui/keys/key_button.h"
 #include "window_test.h"
+#include "ui/look/window_look.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -15,6 +16,9 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using Answer = desktop::MessageBoxes::Answer;
 
@@ -58,6 +62,20 @@ void chooseRow(QTableView& table, const QString& key)
     table.setCurrentIndex(found.front());
 }
 
+// The contrast of two colours as WCAG 2 reckons it, from 1 to 21.
+double contrast(const QColor& one, const QColor& other)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(one), luminance(other));
+    const double darker = std::min(luminance(one), luminance(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
 } // namespace
 
 class KeysWindowTest : public WindowTest {
@@ -79,6 +97,10 @@ private slots:
     void theListShowsWhatTheBindsSay();
     void theListFollowsTheFile();
     void aRowChoosesTheKeyAndEnterOrADoubleClickEdits();
+    void escapeClosesTheWindow();
+    void theKeyAreasFrameStandsOutFromTheBlue();
+    void aBindOfSeveralCommandsIsShownCommandByCommand();
+    void aNulByteIsToldWhereTheGameStopsReading();
 
 private:
     frmKeys& keys() { return program->keysWindow(); }
@@ -152,6 +174,8 @@ void KeysWindowTest::unbindAppendsAndUndoTakesItBack()
                                                            "F5 now does \"say ^1go go\": unbind F5 leaves F5 free.")
                                                 .arg(QDir::toNativeSeparators(first)));
     QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNo);
+    // Asked from the Keys window, so it stands in front of it.
+    QCOMPARE(fakes->messages.shown[0].parent.data(), static_cast<QWidget*>(&keys()));
     QCOMPARE(ProgramFixture::contentOf(first), kConfig + "unbind F5\r\n");
     QVERIFY(!key("F5")->bound());
 
@@ -328,4 +352,51 @@ void KeysWindowTest::aRowChoosesTheKeyAndEnterOrADoubleClickEdits()
 }
 
 QTEST_MAIN(KeysWindowTest)
+void KeysWindowTest::escapeClosesTheWindow()
+{
+    key("F5")->setFocus();
+    QTest::keyClick(key("F5"), Qt::Key_Escape);
+    QVERIFY(keys().isHidden());
+    QVERIFY(fakes->messages.shown.isEmpty());
+}
+
+void KeysWindowTest::theKeyAreasFrameStandsOutFromTheBlue()
+{
+    const QImage picture = keys().grab().toImage();
+    const QColor blue = picture.pixelColor(2, 2);
+    QCOMPARE(blue, look::kWindowBlue);
+    // KP_HOME is one of the main window's key options; F5 is typed.
+    for (const char* name : {"KP_HOME", "F5"}) {
+        KeyButton* drawn = key(name);
+        const QPoint edge = drawn->mapTo(&keys(), QPoint(0, drawn->height() / 2));
+        const double ratio = contrast(picture.pixelColor(edge), blue);
+        if (qstrcmp(name, "KP_HOME") == 0)
+            QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
+        else
+            QCOMPARE(picture.pixelColor(edge), blue);
+    }
+}
+
+void KeysWindowTest::aBindOfSeveralCommandsIsShownCommandByCommand()
+{
+    QCOMPARE(key("F7")->accessibleDescription(), QStringLiteral("2 commands: (1) say hi (2) say_team go"));
+    QCOMPARE(key("F7")->toolTip(), QStringLiteral("F7: 2 commands:\n(1) say hi\n(2) say_team go"));
+    key("F7")->setFocus();
+    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "lblBinding")->text(),
+             QStringLiteral("F7 (F7): 2 commands: (1) say hi (2) say_team go"));
+    // One command is shown as the file holds it.
+    QCOMPARE(key("F5")->toolTip(), QStringLiteral("F5: say ^1go go"));
+}
+
+void KeysWindowTest::aNulByteIsToldWhereTheGameStopsReading()
+{
+    program->writeFile(first, QByteArray("bind F5 \"say a\"\r\nbind F6 \"say b\0\"\r\nbind F7 \"say c\"\r\n", 52));
+    QTRY_VERIFY(!key("F7")->bound());
+    QVERIFY(key("F6")->bound());
+    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "lblOthers")->text(),
+             QStringLiteral("Line 2 holds a NUL byte: the game stops reading the file there, so nothing after it is "
+                            "bound."));
+}
+
 #include "tst_keys_window.moc"
+

@@ -108,4 +108,12 @@ bool sameName(std::string_view left, std::string_view right)
     return true;
 }
 
+
+std::vector<std::string> commandsIn(std::string_view text)
+{
+    std::vector<std::string> commands;
+    forEachCommand(text, [&commands](const Words& words) { commands.push_back(joinWords(words.begin(), words.end())); });
+    return commands;
+}
+
 } // namespace core::console

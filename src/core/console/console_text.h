@@ -49,6 +49,10 @@ void forEachCommand(std::string_view text, Run&& run)
 // rebuilds a command or a value from its words.
 std::string joinWords(Words::const_iterator first, Words::const_iterator last);
 
+// Each command of `text` that holds any word, in the order the game runs
+// them, as its words joined by single spaces.
+std::vector<std::string> commandsIn(std::string_view text);
+
 // Compares two names as the game does: ASCII letters without regard to case,
 // every other byte as it is.
 bool sameName(std::string_view left, std::string_view right);

@@ -74,6 +74,20 @@ QString whyNotEditable(const core::BindReading& reading)
     return QString();
 }
 
+// What a bound key runs, command by command; a single command as the file holds it.
+QStringList commandsShown(const std::string& bound)
+{
+    const std::vector<std::string> commands = core::console::commandsIn(bound);
+    if (bound.empty())
+        return {};
+    if (commands.size() <= 1)
+        return {platform::fromGameText(bound)};
+    QStringList shown;
+    for (const std::string& command : commands)
+        shown << platform::fromGameText(command);
+    return shown;
+}
+
 } // namespace
 
 frmKeys::frmKeys(const core::TargetList& targets) : targets_(targets), ui(std::make_unique<Ui::frmKeys>())
@@ -260,7 +274,7 @@ void frmKeys::readBindings()
         const auto bound = number ? bindings.find(*number) : bindings.end();
         if (bound != bindings.end())
             commands_[key] = bound->second;
-        key->showCommand(bound == bindings.end() ? QString() : platform::fromGameText(bound->second));
+        key->showCommands(bound == bindings.end() ? QStringList() : commandsShown(bound->second));
     }
     // What is bound but not drawn (joystick, AUX, keys by number) is named below.
     for (const KeyButton* key : keys_)
@@ -270,7 +284,14 @@ void frmKeys::readBindings()
     for (const auto& [number, command] : bindings)
         others << QStringLiteral("%1: %2").arg(platform::fromGameText(core::console::nameOfKey(number)),
                                                platform::fromGameText(command));
-    ui->lblOthers->setText(others.isEmpty() ? QString() : tr("Also bound: %1").arg(others.join(QLatin1String("; "))));
+    QStringList notes;
+    // Binds past a NUL byte are not drawn: the game never reads them either.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
+        notes << tr("Line %1 holds a NUL byte: the game stops reading the file there, so nothing after it is bound.")
+                     .arg(std::count(text.begin(), text.begin() + std::ptrdiff_t(nul), '\n') + 1);
+    if (!others.isEmpty())
+        notes << tr("Also bound: %1").arg(others.join(QLatin1String("; ")));
+    ui->lblOthers->setText(notes.join(QLatin1Char('\n')));
     choose(chosen_);
     showBindingOf(current_);
     watchFirstTarget();
@@ -352,6 +373,10 @@ bool frmKeys::eventFilter(QObject* watched, QEvent* event)
 
 void frmKeys::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     auto* from = qobject_cast<KeyButton*>(focusWidget());
     const int pressed = event->key();
     if (from && (pressed == Qt::Key_Left || pressed == Qt::Key_Right || pressed == Qt::Key_Up || pressed == Qt::Key_Down)) {

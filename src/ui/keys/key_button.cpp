@@ -15,7 +15,9 @@ namespace {
 const QColor kFreeKey{224, 224, 224};
 const QColor kBoundKey{255, 214, 64};
 const QColor kCaption{0, 0, 0};
-const QColor kListedFrame{0, 0, 160};
+const QColor kLayoutLabel{0, 0, 160};
+// The key area's keys stand out from the blue around the keyboard.
+const QColor kListedFrame{255, 255, 255};
 
 } // namespace
 
@@ -29,34 +31,49 @@ KeyButton::KeyButton(const QString& label, std::string gameName, bool listedOpti
     setForegroundRole(QPalette::ButtonText);
     look::setColour(this, QPalette::ButtonText, kCaption);
     setAccessibleName(label);
-    showCommand(QString());
+    showCommands({});
 }
 
-void KeyButton::showCommand(const QString& command)
+void KeyButton::showCommands(const QStringList& commands)
 {
-    command_ = command;
-    bound_ = !command.isEmpty();
+    commands_ = commands;
+    bound_ = !commands.isEmpty();
     look::setColour(this, QPalette::Button, bound_ ? kBoundKey : kFreeKey);
-    const QString does = bound_ ? command : tr("free");
+    QString does = bound_ ? commands.front() : tr("free");
+    QString listed = does;
+    if (commands.size() > 1) {
+        // Numbered, in the order the game runs them: a ';' between them would
+        // read as part of a command.
+        QStringList numbered;
+        for (int at = 0; at < commands.size(); ++at)
+            numbered << QStringLiteral("(%1) %2").arg(at + 1).arg(commands[at]);
+        does = tr("%1 commands: %2").arg(commands.size()).arg(numbered.join(QLatin1Char(' ')));
+        listed = tr("%1 commands:").arg(commands.size()) + QLatin1Char('\n') + numbered.join(QLatin1Char('\n'));
+    }
     const QString name = layoutLabel_.isEmpty() ? text() : tr("%1, labelled %2").arg(text(), layoutLabel_);
     setAccessibleName(name);
     setAccessibleDescription(does);
-    setToolTip(QStringLiteral("%1: %2").arg(name, does));
+    setToolTip(QStringLiteral("%1: %2").arg(name, listed));
     update();
 }
 
 void KeyButton::showLayoutLabel(const QString& label)
 {
     layoutLabel_ = label;
-    showCommand(command_);
+    showCommands(commands_);
 }
 
 void KeyButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
-    const QRect face = rect().adjusted(1, 1, -1, -1);
+    QRect face = rect().adjusted(1, 1, -1, -1);
+    if (listedOption_) {
+        // A light ring on the blue, then the key's own dark edge against its face.
+        painter.fillRect(rect(), kListedFrame);
+        face = rect().adjusted(2, 2, -2, -2);
+    }
     painter.fillRect(face, palette().color(QPalette::Button));
-    painter.setPen(QPen(listedOption_ ? kListedFrame : kCaption, listedOption_ ? 2 : 1));
+    painter.setPen(kCaption);
     painter.drawRect(face.adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(face, Qt::AlignCenter | Qt::TextWordWrap, text());
@@ -66,7 +83,7 @@ void KeyButton::paintEvent(QPaintEvent*)
         small.setPointSizeF(small.pointSizeF() * 0.85);
         small.setBold(true);
         painter.setFont(small);
-        painter.setPen(kListedFrame);
+        painter.setPen(kLayoutLabel);
         painter.drawText(face.adjusted(3, 1, -2, -2), Qt::AlignLeft | Qt::AlignTop, layoutLabel_);
     }
     if (hasFocus()) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QStringList>
 
 #include <string>
 
 // One key of the drawn keyboard: a button captioned as the key is, lit while
-// the key is bound, framed in blue when it is one of the main window's key
+// the key is bound, ringed in white when it is one of the main window's key
 // options, with the player's own label in its corner where the layout
 // prints another. Screen readers hear its caption, and what the key does as its
 // description. The arrow keys are left to the keyboard it sits in.
@@ -18,8 +19,8 @@ public:
     const std::string& gameName() const { return gameName_; }
     bool bound() const { return bound_; }
 
-    // What the key does now: empty when it is free.
-    void showCommand(const QString& command);
+    // What the key does now, command by command: none when it is free.
+    void showCommands(const QStringList& commands);
 
     // What the player's keyboard prints on this key, where it differs from
     // the caption; empty to show none.
@@ -35,5 +36,5 @@ private:
     bool listedOption_;
     bool bound_ = false;
     QString layoutLabel_;
-    QString command_;
+    QStringList commands_;
 };
