@@ -125,7 +125,7 @@ frmKeys& Program::keysWindow()
         window.activateWindow();
     });
     QObject::connect(keys_.get(), &frmKeys::unbindRequested, keys_.get(),
-                     [this](const QString& gameName) { mainWindow().unbindKey(gameName); });
+                     [this](const QString& gameName) { mainWindow().unbindKey(gameName, keys_.get()); });
     return *keys_;
 }
 

@@ -461,10 +461,10 @@ void quillet::createBind()
     const KeyNoteWords words = noteWordsNow(line);
     showBindNote(*ui->CurrentBinding, QString(), words);
 
-    askAndAppend(line, words, false);
+    askAndAppend(line, words, false, this);
 }
 
-void quillet::askAndAppend(const std::string& line, const KeyNoteWords& words, bool unbinds)
+void quillet::askAndAppend(const std::string& line, const KeyNoteWords& words, bool unbinds, QWidget* askingWindow)
 {
     AppendDetails details;
     details.line = platform::fromGameText(line);
@@ -473,8 +473,8 @@ void quillet::askAndAppend(const std::string& line, const KeyNoteWords& words, b
     details.keyDoesMoreThanTalk = words.doesMoreThanTalk;
     details.warnings = words.warnings;
     const AppendQuestion question = appendQuestion(*desktop::services().processes, details);
-    if (player::ask(this, question.text, question.warns))
-        appendToTargets(line);
+    if (player::ask(askingWindow, question.text, question.warns))
+        appendToTargets(line, askingWindow);
 }
 
 void quillet::chooseKey(const QString& gameName)
@@ -515,7 +515,7 @@ void quillet::editBind(const core::Selection& selection)
     }
 }
 
-void quillet::unbindKey(const QString& gameName)
+void quillet::unbindKey(const QString& gameName, QWidget* askingWindow)
 {
     const std::optional<std::string> key = platform::toGameText(gameName);
     if (!key)
@@ -525,7 +525,7 @@ void quillet::unbindKey(const QString& gameName)
     KeyNoteWords words = keyNoteWords(keyFactsFor(*key, targets_.addrs, std::string()), QString());
     // What the key loses is told by the line on what it does now.
     words.warnings.clear();
-    askAndAppend(line, words, true);
+    askAndAppend(line, words, true, askingWindow);
 }
 
 void quillet::focusAreaToMend(core::BindGap gap)
@@ -551,7 +551,7 @@ void quillet::focusAreaToMend(core::BindGap gap)
     }
 }
 
-void quillet::appendToTargets(const std::string& line)
+void quillet::appendToTargets(const std::string& line, QWidget* askingWindow)
 {
     std::vector<core::AppendedBytes> written;
     const core::FileErrors failures = core::appendBindLine(targets_, line, &written);
@@ -566,7 +566,7 @@ void quillet::appendToTargets(const std::string& line)
              : added == 1 ? tr("Added to 1 file.")
                           : tr("Added to %1 files.").arg(added));
     if (!failures.empty())
-        player::tell(this, player::bindNotAddedMessage(targets_, failures));
+        player::tell(askingWindow, player::bindNotAddedMessage(targets_, failures));
 }
 
 void quillet::undoLastBind()

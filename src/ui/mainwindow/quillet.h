@@ -44,9 +44,9 @@ public:
     // Shows a bind read back (core::readBind) in the window's areas for the
     // player to change: its kind, key, and sound or message as it stands.
     void editBind(const core::Selection& selection);
-    // Appends "unbind KEY" as Create Bind appends a bind: asked first, and
-    // undone by Undo.
-    void unbindKey(const QString& gameName);
+    // Appends "unbind KEY" as Create Bind appends a bind: asked first (from
+    // `askingWindow`, the window the player pressed Unbind in), and undone by Undo.
+    void unbindKey(const QString& gameName, QWidget* askingWindow);
 
     // The help icon clicked last (1 to 5); 0 before the first click.
     qint16 picnum = 0;
@@ -111,9 +111,10 @@ private:
     void showChoice();
     void createBind();
     void focusAreaToMend(core::BindGap gap);
-    void appendToTargets(const std::string& line);
+    void appendToTargets(const std::string& line, QWidget* askingWindow);
     // Asks, with what the key does now and the warnings of `words`, then appends.
-    void askAndAppend(const std::string& line, const KeyNoteWords& words, bool unbinds);
+    // The question and any failure belong to `askingWindow`, in front of it.
+    void askAndAppend(const std::string& line, const KeyNoteWords& words, bool unbinds, QWidget* askingWindow);
     void undoLastBind();
     void offerUndo();
     void connectChoicesToTheNote();
