@@ -320,7 +320,7 @@ void GamePreviewAndBindingTest::noteTellsWhatTheKeyAlreadyDoes()
     createBindFor("Option7");
 
     QCOMPARE(ProgramFixture::control<QLineEdit>(main(), "Text2")->text(), QStringLiteral("bind KP_Home Say hi"));
-    QCOMPARE(note()->text(), shown);
+    QCOMPARE(ProgramFixture::wholeNote(*note()), shown);
     QCOMPARE(note()->textFormat(), Qt::PlainText);
     QCOMPARE(ProgramFixture::contentOf(first), config);
 }
@@ -450,7 +450,15 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
     QTest::keyClicks(this->message(), message);
     // Warned of as soon as chosen, after what the key does now.
     const QStringList lines = keyNow.isEmpty() ? warnings : QStringList{keyNow} + warnings;
-    QCOMPARE(note()->text(), lines.join(QLatin1Char('\n')));
+    QCOMPARE(ProgramFixture::wholeNote(*note()), lines.join(QLatin1Char('\n')));
+    // Never drawn smaller than 8 points: what does not fit is cut with "…",
+    // and stands whole in the tool tip.
+    QVERIFY(note()->font().pointSizeF() >= 8);
+    QVERIFY(note()->fontMetrics().boundingRect(note()->contentsRect(), Qt::TextWordWrap, note()->text()).height()
+            <= note()->contentsRect().height());
+    if (note()->text() != lines.join(QLatin1Char('\n')))
+        QVERIFY2(note()->text().endsWith(QStringLiteral("\u2026")), qPrintable(note()->text()));
+    QVERIFY2(note()->toolTip().contains(lines.last().toHtmlEscaped()), qPrintable(note()->toolTip()));
     fakes->messages.answer(Answer::Yes);
     click("Command1");
 
@@ -467,8 +475,8 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
                         .replace(QStringLiteral("; the new bind replaces it."), QStringLiteral(": this bind replaces it."));
     QCOMPARE(fakes->messages.shown.at(0).text, (question + warnings).join(QLatin1String("\n\n")));
     QCOMPARE(fakes->messages.shown.at(0).buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
-    // What was done, then each warning whole on a line of its own, all in view.
-    QCOMPARE(note()->text(), (QStringList{QStringLiteral("Added to 1 file.")} + warningsAfter).join(QLatin1Char('\n')));
+    // What was done, then each warning on a line of its own, what fits of it in view.
+    QCOMPARE(ProgramFixture::wholeNote(*note()), (QStringList{QStringLiteral("Added to 1 file.")} + warningsAfter).join(QLatin1Char('\n')));
     QVERIFY(note()->wordWrap());
     QVERIFY(note()->fontMetrics().boundingRect(note()->contentsRect(), Qt::TextWordWrap, note()->text()).height()
             <= note()->contentsRect().height());
@@ -538,7 +546,7 @@ void GamePreviewAndBindingTest::noteFollowsTheChoiceAsItIsMade()
         else
             click(step.toLatin1().constData());
     }
-    QCOMPARE(note()->text(), shown);
+    QCOMPARE(ProgramFixture::wholeNote(*note()), shown);
     QCOMPARE(ProgramFixture::control<QLineEdit>(main(), "Text2")->text(), line);
     QVERIFY(fakes->messages.shown.isEmpty());
 }

@@ -106,7 +106,7 @@ void RefusedCharactersTest::typedOrPastedRefusalsLeaveTheRestAndANote()
         edit->paste();
     }
     QCOMPARE(edit->text(), kept);
-    QCOMPARE(this->note(noteOf(box))->text(), note);
+    QCOMPARE(ProgramFixture::wholeNote(*this->note(noteOf(box))), note);
     for (QChar c : edit->text())
         QVERIFY(!GameInput::refusal(box == "Text3" ? GameInput::Box::Message : GameInput::Box::KeyName, c));
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kNotePointSize = 7.75;
+constexpr double kNotePointSize = 8;
 
 QString words(const char* text)
 {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kNotePointSize = 7;
+constexpr double kNotePointSize = 8;
 
 // Every reason of one edit, what was lost first, then what was changed,
 // then what did not fit; a reason shared by several characters once.

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,6 +56,13 @@ public:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // What a note says in full: its text, or, when the note had to cut it,
+    // its accessible description.
+    static QString wholeNote(const QLabel& note)
+    {
+        return note.accessibleDescription().isEmpty() ? note.text() : note.accessibleDescription();
     }
 
     // The main window with its start-up load held back, so a test sets the
