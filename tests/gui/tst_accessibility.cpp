@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeySequence>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include <memory>
 #include <utility>
@@ -45,6 +47,7 @@ private slots:
     void f1OnAControlShowsTheHelpOfItsIcon_data();
     void f1OnAControlShowsTheHelpOfItsIcon();
     void altKeysOpenTheMenusWithTheCaptionsUnchanged();
+    void altCPressesCreateBindAndNothingElse();
     void wholeBindWithTheKeyboardAlone();
     void tabFollowsTheScreen_data();
     void tabFollowsTheScreen();
@@ -247,6 +250,35 @@ void AccessibilityTest::altKeysOpenTheMenusWithTheCaptionsUnchanged()
     press(Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(program->aboutWindow().isVisible());
     QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("About"));
+}
+
+void AccessibilityTest::altCPressesCreateBindAndNothingElse()
+{
+    // No other caption or menu of the main window takes Alt+C.
+    const QKeySequence altC(Qt::ALT | Qt::Key_C);
+    QStringList takers;
+    for (const QAbstractButton* button : main().findChildren<QAbstractButton*>())
+        if (QKeySequence::mnemonic(button->text()) == altC)
+            takers << button->objectName();
+    for (const QLabel* label : main().findChildren<QLabel*>())
+        if (QKeySequence::mnemonic(label->text()) == altC)
+            takers << label->objectName();
+    for (const QGroupBox* frame : main().findChildren<QGroupBox*>())
+        if (QKeySequence::mnemonic(frame->title()) == altC)
+            takers << frame->objectName();
+    for (const QAction* action : main().menuBar()->actions())
+        if (QKeySequence::mnemonic(action->text()) == altC)
+            takers << action->text();
+    QCOMPARE(takers, QStringList{QStringLiteral("Command1")});
+
+    showActive(main());
+    QSignalSpy pressed(ProgramFixture::control<QAbstractButton>(main(), "Command1"), &QAbstractButton::clicked);
+    press(Qt::Key_C, Qt::AltModifier);
+    // A mnemonic presses its button with a short animation, after the key.
+    QTRY_COMPARE(pressed.count(), 1);
+    // The caption reads as it always has.
+    QCOMPARE(QAccessible::queryAccessibleInterface(ProgramFixture::control(main(), "Command1"))->text(QAccessible::Name),
+             QStringLiteral("Create Bind"));
 }
 
 void AccessibilityTest::wholeBindWithTheKeyboardAlone()

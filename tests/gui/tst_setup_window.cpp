@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +45,6 @@ private slots:
     void failedRestartAsksThePlayerToStartAgain();
     void browseFillsItsOwnBoxAndCancelLeavesIt();
     void enterPressesNothingAndEscapeIsCancel();
-    void tabFollowsTheScreen();
     void browseOpensInTheBoxsFolderElseTheHome_data();
     void browseOpensInTheBoxsFolderElseTheHome();
     void cancelKeepsEditsWhileCloseReadsTheFileAgain();
@@ -215,25 +213,6 @@ void SetupWindowTest::enterPressesNothingAndEscapeIsCancel()
     // Cancel keeps the edits for the next showing.
     showSetup();
     QCOMPARE(box(1)->text(), QStringLiteral("/a/sof2mp.cfg"));
-}
-
-void SetupWindowTest::tabFollowsTheScreen()
-{
-    showSetup();
-    QStringList expected;
-    for (int number = 1; number <= 7; ++number)
-        expected << QStringLiteral("Text%1").arg(number) << QStringLiteral("Command%1").arg(number);
-    // The buttons under the boxes, left to right: Cancel, Continue, Find.
-    expected << QStringLiteral("Command9") << QStringLiteral("Command8") << QStringLiteral("cmdFind")
-             << QStringLiteral("Text1");
-
-    box(1)->setFocus(Qt::TabFocusReason);
-    QStringList reached{QApplication::focusWidget()->objectName()};
-    for (int press = 1; press < expected.size(); ++press) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        reached << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(reached, expected);
 }
 
 void SetupWindowTest::browseOpensInTheBoxsFolderElseTheHome_data()

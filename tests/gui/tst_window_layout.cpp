@@ -97,7 +97,7 @@ const Placement kPlacements[] = {
     {"quillet", "Command2_10", "Frame7", "Sec Weapon", 240, 240, 1335, 375},
     {"quillet", "Command10", "Frame7", "More", 1320, 2160, 615, 255},
     {"quillet", "Frame4", "clientArea", "Create Bind  (4) ", 6720, 6720, 2775, 1455},
-    {"quillet", "Command1", "Frame4", "Create Bind", 600, 480, 1695, 615},
+    {"quillet", "Command1", "Frame4", "&Create Bind", 600, 480, 1695, 615},
     {"quillet", "Frame5", "clientArea", " Current States ", 360, 6720, 6135, 1455},
     {"quillet", "Text2", "Frame5", "", 360, 480, 5415, 510},
     {"Newusr", "Label1", "Newusr", "Write here your sof2mp.cfg file in ur SOF2 Root Dir", 480, 120, 3975, 495},
@@ -349,9 +349,10 @@ void WindowLayoutTest::tabOrder_data()
                                          "Command2_7", "Command2_8", "Command2_9", "Command10", "Command2_10",
                                          "Command1"};
     QTest::newRow("setup") << QByteArray("Newusr")
-                           << QStringList{"Text1", "Command1", "Command2", "Text2", "Command3", "Text3",
-                                          "Command4", "Text4", "Command5", "Text5", "Command6", "Text6",
-                                          "Command7", "Text7", "Command8", "Command9", "cmdFind"};
+                           // Each box, then its Browse; the buttons under them as placed.
+                           << QStringList{"Text1", "Command1", "Text2", "Command2", "Text3", "Command3",
+                                          "Text4", "Command4", "Text5", "Command5", "Text6", "Command6",
+                                          "Text7", "Command7", "Command9", "Command8", "cmdFind"};
 }
 
 void WindowLayoutTest::tabOrder()
