@@ -1,5 +1,7 @@
 #include "program_fixture.h"
 
+#include "ui/backups/backups_window.h"
+#include "ui/keys/frmkeys.h"
 #include "ui/look/window_look.h"
 
 #include <QAbstractButton>
@@ -190,12 +192,18 @@ private slots:
     void mainWindowLeavesTheApplicationFontAsItWas();
     void windowFontIsTheOneTheWantedFamiliesGive_data();
     void windowFontIsTheOneTheWantedFamiliesGive();
+    void fixedWindowsCannotBeMaximised_data();
+    void fixedWindowsCannotBeMaximised();
 
 private:
     QWidget& window(const QByteArray& name)
     {
         if (name == "quillet")
             return program->mainWindowWithoutLoad();
+        if (name == "frmKeys")
+            return program->keysWindow();
+        if (name == "BackupsWindow")
+            return program->backupsWindow();
         return program->setupWindow();
     }
 
@@ -446,4 +454,23 @@ void WindowLayoutTest::windowFontIsTheOneTheWantedFamiliesGive()
 }
 
 QTEST_MAIN(WindowLayoutTest)
+void WindowLayoutTest::fixedWindowsCannotBeMaximised_data()
+{
+    QTest::addColumn<QByteArray>("window");
+    for (const char* name : {"quillet", "Newusr", "frmKeys", "BackupsWindow"})
+        QTest::newRow(name) << QByteArray(name);
+}
+
+void WindowLayoutTest::fixedWindowsCannotBeMaximised()
+{
+    QFETCH(QByteArray, window);
+    QWidget& form = this->window(window);
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
 #include "tst_window_layout.moc"

@@ -6,6 +6,7 @@
 #include "ui/look/window_look.h"
 #include "ui/services/player_messages.h"
 #include "ui_backups_window.h"
+#include "ui/widgets/fixed_window.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -54,7 +55,7 @@ BackupsWindow::BackupsWindow(const core::TargetList& targets)
     : targets_(targets), ui(std::make_unique<Ui::BackupsWindow>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
+    keepFixedSize(*this, size());
     look::follow(this, [this] { look::paintBlue(this); });
     look::setTextColour(ui->backupsNote, Qt::white);
     ui->backupList->header()->setStretchLastSection(false);

@@ -18,6 +18,7 @@
 #include "ui/look/window_look.h"
 #include "ui/widgets/press_key_button.h"
 #include "ui_frmkeys.h"
+#include "ui/widgets/fixed_window.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -93,7 +94,7 @@ QStringList commandsShown(const std::string& bound)
 frmKeys::frmKeys(const core::TargetList& targets) : targets_(targets), ui(std::make_unique<Ui::frmKeys>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
+    keepFixedSize(*this, size());
     look::follow(this, [this] { look::paintBlue(this); });
     for (QLabel* line : {ui->lblBinding, ui->lblOthers, ui->pressNote})
         look::setTextColour(line, Qt::white);

@@ -26,6 +26,7 @@
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"
 #include "ui_quillet.h"
+#include "ui/widgets/fixed_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -95,7 +96,7 @@ quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldCon
     look::follow(this, [this] { applyLook(); });
     keepOutWhatTheGameRefuses();
     decorateMessages();
-    resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
+    keepFixedSize(*this, QSize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height()));
 
     connect(ui->Typ_vsayteam, &QRadioButton::toggled, this, &quillet::showGroupOfKind);
     showGroupOfKind();

@@ -10,6 +10,7 @@
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"
 #include "ui_newusr.h"
+#include "ui/widgets/fixed_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,6 +59,7 @@ Newusr::Newusr(core::TargetList& targets)
     : targets(targets), ui(std::make_unique<Ui::Newusr>()), finder_(new ConfigFinder(this))
 {
     ui->setupUi(this);
+    keepFixedSize(*this, size());
 
     setFont(look::windowFont(8));
     ui->Label1->setFont(look::windowFont(9.75));

@@ -1,0 +1,8 @@
+#pragma once
+
+class QSize;
+class QWidget;
+
+// Keeps `window` at `size`, with no maximise button: its controls sit where
+// they were laid out, so a larger window would only add empty blue.
+void keepFixedSize(QWidget& window, const QSize& size);
