@@ -390,11 +390,13 @@ void KeysWindowTest::aBindOfSeveralCommandsIsShownCommandByCommand()
 
 void KeysWindowTest::aNulByteIsToldWhereTheGameStopsReading()
 {
-    program->writeFile(first, QByteArray("bind F5 \"say a\"\r\nbind F6 \"say b\0\"\r\nbind F7 \"say c\"\r\n", 52));
+    // Line ends of each kind before it: CR LF, then a lone CR.
+    const char config[] = "bind F5 \"say a\"\r\nbind F4 x\rbind F6 \"say b\0\"\r\nbind F7 \"say c\"\r\n";
+    program->writeFile(first, QByteArray(config, sizeof config - 1));
     QTRY_VERIFY(!key("F7")->bound());
     QVERIFY(key("F6")->bound());
     QCOMPARE(ProgramFixture::control<QLabel>(keys(), "lblOthers")->text(),
-             QStringLiteral("Line 2 holds a NUL byte: the game stops reading the file there, so nothing after it is "
+             QStringLiteral("Line 3 holds a NUL byte: the game stops reading the file there, so nothing after it is "
                             "bound."));
 }
 

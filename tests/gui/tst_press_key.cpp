@@ -80,7 +80,8 @@ private slots:
 
 private:
     PressKeyButton* mainButton() { return ProgramFixture::control<PressKeyButton>(main(), "pressKeyButton"); }
-    QString note() { return ProgramFixture::control<QLabel>(main(), "CurrentBinding")->text(); }
+    // What the note says, whole even where it is cut to fit.
+    QString note() { return ProgramFixture::wholeNote(*ProgramFixture::control<QLabel>(main(), "CurrentBinding")); }
     QRadioButton* option(const char* name) { return ProgramFixture::control<QRadioButton>(main(), name); }
     QString typedKey() { return ProgramFixture::control<QLineEdit>(main(), "Text1")->text(); }
     void startWaiting(PressKeyButton* button);

@@ -75,6 +75,16 @@ QString whyNotEditable(const core::BindReading& reading)
     return QString();
 }
 
+// The line `at` is on, counting CR LF, LF and a lone CR as line ends, as the game does.
+int lineOf(const std::string& text, std::size_t at)
+{
+    int line = 1;
+    for (std::size_t each = 0; each < at; ++each)
+        if (text[each] == '\n' || (text[each] == '\r' && text[each + 1] != '\n'))
+            ++line;
+    return line;
+}
+
 // What a bound key runs, command by command; a single command as the file holds it.
 QStringList commandsShown(const std::string& bound)
 {
@@ -289,7 +299,7 @@ void frmKeys::readBindings()
     // Binds past a NUL byte are not drawn: the game never reads them either.
     if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
         notes << tr("Line %1 holds a NUL byte: the game stops reading the file there, so nothing after it is bound.")
-                     .arg(std::count(text.begin(), text.begin() + std::ptrdiff_t(nul), '\n') + 1);
+                     .arg(lineOf(text, nul));
     if (!others.isEmpty())
         notes << tr("Also bound: %1").arg(others.join(QLatin1String("; ")));
     ui->lblOthers->setText(notes.join(QLatin1Char('\n')));

@@ -1,9 +1,15 @@
-// The system's message box: it belongs to the window it was asked from and
-// stands in front of it, whichever window was active before.
+// The system's dialogs: a message box belongs to the window it was asked
+// from and stands in front of it, whichever window was active before; the
+// open-file dialog starts where it is told and shows hidden folders.
+#include "ui/services/file_dialogs.h"
 #include "ui/services/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,15 +21,16 @@
 
 using desktop::MessageBoxes;
 
-class MessageBoxesTest : public QObject {
+class SystemDialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void theBoxBelongsToTheAskingWindowAndComesToTheFront_data();
     void theBoxBelongsToTheAskingWindowAndComesToTheFront();
+    void openFileStartsInItsFolderAndShowsHiddenOnes();
 };
 
-void MessageBoxesTest::theBoxBelongsToTheAskingWindowAndComesToTheFront_data()
+void SystemDialogsTest::theBoxBelongsToTheAskingWindowAndComesToTheFront_data()
 {
     QTest::addColumn<MessageBoxes::Buttons>("buttons");
     QTest::addColumn<MessageBoxes::Answer>("answer");
@@ -31,7 +38,7 @@ void MessageBoxesTest::theBoxBelongsToTheAskingWindowAndComesToTheFront_data()
     QTest::newRow("a question, No by default") << MessageBoxes::Buttons::YesNoDefaultNo << MessageBoxes::Answer::No;
 }
 
-void MessageBoxesTest::theBoxBelongsToTheAskingWindowAndComesToTheFront()
+void SystemDialogsTest::theBoxBelongsToTheAskingWindowAndComesToTheFront()
 {
     QFETCH(MessageBoxes::Buttons, buttons);
     QFETCH(MessageBoxes::Answer, answer);
@@ -67,5 +74,35 @@ void MessageBoxesTest::theBoxBelongsToTheAskingWindowAndComesToTheFront()
     QVERIFY(active);
 }
 
-QTEST_MAIN(MessageBoxesTest)
-#include "tst_message_boxes.moc"
+void SystemDialogsTest::openFileStartsInItsFolderAndShowsHiddenOnes()
+{
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".wine/base")));
+    const QString file = home.filePath(QStringLiteral(".wine/base/sof2mp.cfg"));
+    QFile made(file);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+
+    QString shownFolder;
+    bool showsHidden = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto chooseIt = qScopeGuard([dialog, &file] {
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        shownFolder = dialog->directory().absolutePath();
+        showsHidden = dialog->filter().testFlag(QDir::Hidden);
+    });
+    desktop::QtFileDialogs dialogs;
+    const QString chosen = dialogs.openFileName(nullptr, QDir::toNativeSeparators(home.path()));
+
+    QCOMPARE(shownFolder, QDir(home.path()).absolutePath());
+    QVERIFY(showsHidden);
+    // In the system's own separators, as Find writes paths.
+    QCOMPARE(chosen, QDir::toNativeSeparators(file));
+}
+
+QTEST_MAIN(SystemDialogsTest)
+#include "tst_system_dialogs.moc"
