@@ -15,6 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A target's full path as the store records it: absolute, with the system's separators.
+std::string recorded(const std::string& path)
+{
+    return fs::absolute(path).lexically_normal().string();
+}
+
 class Backups : public TempFolderTest {
 protected:
     BackupStore store{path("backups")};
@@ -49,7 +55,7 @@ TEST_F(Backups, KeepsEachTargetInAFolderNamedForItWithItsPathAndTimedCopies)
     EXPECT_TRUE(std::regex_match(folder.filename().string(),
                                  std::regex(".*game dir_base_mp_sof2mp\\.cfg [0-9a-f]{8}")))
         << folder.filename();
-    EXPECT_EQ(read((folder / BackupStore::kTargetFileName).string()), target);
+    EXPECT_EQ(read((folder / BackupStore::kTargetFileName).string()), recorded(target));
 
     // Three copies, likely in one second: none overwrote another.
     const auto kept = store.backupsOf(target);
@@ -154,11 +160,11 @@ TEST_F(Backups, ListsEveryTargetByPathWithItsCopiesNewestFirst)
 
     const std::vector<core::BackupTarget> targets = store.list();
     ASSERT_EQ(targets.size(), 2u);
-    EXPECT_EQ(targets[0].path, first);
-    EXPECT_EQ(targets[1].path, second);
+    EXPECT_EQ(targets[0].path, recorded(first));
+    EXPECT_EQ(targets[1].path, recorded(second));
     ASSERT_EQ(targets[0].copies.size(), 2u);
     const core::BackupCopy& newest = targets[0].copies[0];
-    EXPECT_EQ(newest.target, first);
+    EXPECT_EQ(newest.target, recorded(first));
     EXPECT_EQ(newest.reason, BackupReason::BeforeRestore);
     EXPECT_EQ(newest.size, 4u);
     EXPECT_EQ(read(newest.file.string()), "aaaa");
@@ -173,7 +179,7 @@ TEST_F(Backups, ListsEveryTargetByPathWithItsCopiesNewestFirst)
 std::string earlierName(const std::string& target, int number, const char* utcStamp)
 {
     char hash[17] = {};
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(core::contentHash(target)));
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(core::contentHash(recorded(target))));
     char running[11] = {};
     std::snprintf(running, sizeof running, "%010d", number);
     return "sof2mp.cfg." + std::string(hash) + "." + running + "." + utcStamp;

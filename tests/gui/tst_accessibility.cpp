@@ -309,7 +309,7 @@ void AccessibilityTest::wholeBindWithTheKeyboardAlone()
     QCOMPARE(fakes->messages.shown[0].text,
              QStringLiteral("Are you want to continue?\n\nbind KP_Home Say gg ^1 #h \n\nIt goes to 1 file:\n%1\n\n"
                             "KP_Home is free now.")
-                 .arg(QDir::toNativeSeparators(target)));
+                 .arg(target));
     QCOMPARE(ProgramFixture::contentOf(target), QByteArray("seta name x\r\nbind KP_Home Say gg ^1 #h \r\n"));
 }
 

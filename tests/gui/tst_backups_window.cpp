@@ -81,7 +81,7 @@ void BackupsWindowTest::aCopyReplacedOnLeavingIsListed()
     leaveAndOpen();
     QCOMPARE(list()->topLevelItemCount(), 1);
     const QTreeWidgetItem* row = list()->topLevelItem(0);
-    QCOMPARE(row->text(0), copy);
+    QCOMPARE(row->text(0), QDir::toNativeSeparators(copy));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")).match(row->text(1)).hasMatch(),
              qPrintable(row->text(1)));
     QCOMPARE(row->text(2), QStringLiteral("Replaced on leaving"));
@@ -123,7 +123,7 @@ void BackupsWindowTest::theChosenCopyIsPutBack()
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNo);
     QCOMPARE(fakes->messages.shown[0].text,
              QStringLiteral("Put back the copy of %1 made %2? What the file holds now is kept as a copy first.")
-                 .arg(copy, when));
+                 .arg(QDir::toNativeSeparators(copy), when));
     if (!answerYes) {
         QCOMPARE(fakes->messages.shown.size(), 1);
         QCOMPARE(ProgramFixture::contentOf(copy), QByteArray("bind F5 \"say new\"\r\n"));
@@ -133,7 +133,7 @@ void BackupsWindowTest::theChosenCopyIsPutBack()
     QCOMPARE(ProgramFixture::contentOf(copy), QByteArray("bind F5 \"say old\"\r\n"));
     QCOMPARE(fakes->messages.shown.size(), 2);
     QCOMPARE(fakes->messages.shown[1].text,
-             QStringLiteral("%1 was put back as it was at %2; what it held is kept as a copy.").arg(copy, when));
+             QStringLiteral("%1 was put back as it was at %2; what it held is kept as a copy.").arg(QDir::toNativeSeparators(copy), when));
     // The list shows what the file held, kept before the restore, on top.
     QCOMPARE(list()->topLevelItemCount(), 2);
     QCOMPARE(list()->topLevelItem(0)->text(2), QStringLiteral("Before a restore"));
@@ -152,7 +152,7 @@ void BackupsWindowTest::aRestoreThatCannotHappenIsToldAndChangesNothing()
     QCOMPARE(fakes->messages.shown[1].text,
              QStringLiteral("Quillet could not put the copy back, so the file was left as it was:\n%1: its folder "
                             "does not exist")
-                 .arg(copy));
+                 .arg(QDir::toNativeSeparators(copy)));
     QVERIFY(!QFileInfo::exists(program->path(QStringLiteral("Other SOF2"))));
     QCOMPARE(list()->topLevelItemCount(), 1);
 }

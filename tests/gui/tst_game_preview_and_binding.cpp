@@ -467,7 +467,7 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
     const QByteArray line = QByteArray("bind ") + core::console::keyNameAsSent(key.toStdString()).c_str() + " Say "
                             + message.toLatin1();
     QStringList question{QStringLiteral("Are you want to continue?"), QString::fromLatin1(line),
-                         QStringLiteral("It goes to 1 file:\n") + QDir::toNativeSeparators(first)};
+                         QStringLiteral("It goes to 1 file:\n") + first};
     if (keyNow.endsWith(QLatin1String(" is free.")))
         question << keyNow.chopped(1) + QStringLiteral(" now.");
     else if (!keyNow.isEmpty())

@@ -172,7 +172,7 @@ void KeysWindowTest::unbindAppendsAndUndoTakesItBack()
     QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\nunbind F5\n\n"
                                                            "It goes to 1 file:\n%1\n\n"
                                                            "F5 now does \"say ^1go go\": unbind F5 leaves F5 free.")
-                                                .arg(QDir::toNativeSeparators(first)));
+                                                .arg(first));
     QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNo);
     // Asked from the Keys window, so it stands in front of it.
     QCOMPARE(fakes->messages.shown[0].parent.data(), static_cast<QWidget*>(&keys()));

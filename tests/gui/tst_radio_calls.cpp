@@ -89,7 +89,7 @@ void RadioCallsTest::optionsAndPreviewShowWhatTheTeamSees()
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text,
              QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Affirmative\n\nIt goes to 1 file:\n%1\n\nHome is free now.")
-                 .arg(QDir::toNativeSeparators(firstTarget())));
+                 .arg(firstTarget()));
     QVERIFY(ProgramFixture::contentOf(firstTarget()).endsWith("bind Home VSay_Team Affirmative\r\n"));
 }
 
@@ -111,7 +111,7 @@ void RadioCallsTest::aCallTheGameLacksIsWarnedOfWithoutBlocking()
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text,
              QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nIt goes to 1 file:\n%1\n\nHome is free now.\n\n")
-                     .arg(QDir::toNativeSeparators(firstTarget()))
+                     .arg(firstTarget())
                  + warning);
     QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
     QCOMPARE(note()->text(), QStringLiteral("Added to 1 file.\n") + warning);
@@ -131,7 +131,7 @@ void RadioCallsTest::aGameWithoutArchivesIsToldWithRadioBindsAndWarnsOfNothing()
     QCOMPARE(fakes->messages.shown.size(), 1);
     QCOMPARE(fakes->messages.shown[0].text,
              QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nIt goes to 1 file:\n%1\n\nHome is free now.")
-                 .arg(QDir::toNativeSeparators(firstTarget())));
+                 .arg(firstTarget()));
 
     // Told while radio binds are chosen, and only then.
     click("Typ_say");

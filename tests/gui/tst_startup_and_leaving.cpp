@@ -131,8 +131,7 @@ void StartupAndLeavingTest::exitAnsweredNoChangesNothing()
              QStringLiteral("Are you sure you want to exit?\n\nLeaving copies your first file, %1, over these files, "
                             "which differ from it:\n%2\n\nQuillet keeps a copy of each first: File > Backups\u2026 "
                             "puts one back.")
-                 .arg(QDir::toNativeSeparators(program->path(QStringLiteral("master.cfg"))),
-                      QDir::toNativeSeparators(program->path(QStringLiteral("copy.cfg")))));
+                 .arg(program->path(QStringLiteral("master.cfg")), program->path(QStringLiteral("copy.cfg"))));
     QCOMPARE(fakes->messages.shown[0].title, QStringLiteral("Project1"));
     QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNo);
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("old\r\n"));
