@@ -82,10 +82,22 @@ void StartupAndLeavingTest::startupLoadFillsTheTargetList_data()
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("setupOpens");
-    QTest::newRow("first named") << QByteArray("/a\r\n/b\r\n\r\n\r\n\r\n\r\n/g\r\n")
-                                 << QStringList{"/a", "/b", "", "", "", "", "/g"} << false;
-    QTest::newRow("first empty") << QByteArray("\r\n/b\r\n/c\r\n/d\r\n/e\r\n/f\r\n/g\r\n")
-                                 << QStringList{"", "/b", "/c", "/d", "/e", "/f", "/g"} << true;
+    // Full paths on this system: "/a" on Linux, "C:\\a" on Windows.
+#ifdef Q_OS_WIN
+    const QString root = QStringLiteral("C:\\");
+#else
+    const QString root = QStringLiteral("/");
+#endif
+    const auto settingsOf = [](const QStringList& lines) {
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += line.toLatin1() + "\r\n";
+        return bytes;
+    };
+    const QStringList firstNamed{root + "a", root + "b", "", "", "", "", root + "g"};
+    QTest::newRow("first named") << settingsOf(firstNamed) << firstNamed << false;
+    const QStringList firstEmpty{"", root + "b", root + "c", root + "d", root + "e", root + "f", root + "g"};
+    QTest::newRow("first empty") << settingsOf(firstEmpty) << firstEmpty << true;
     QTest::newRow("a blank is not a full path") << QByteArray(" \r\n\r\n\r\n\r\n\r\n\r\n\r\n")
                                                 << QStringList{"", "", "", "", "", "", ""} << true;
 }
