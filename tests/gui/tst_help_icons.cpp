@@ -1,15 +1,15 @@
 // The help icons: lit under the pointer, reset only from bare backgrounds,
-// pictures read from the program's folder once and kept.
+// pictures read from the program's folder once and kept, each drawn whole.
 #include "decor_fixture.h"
 #include "ui/mainwindow/help_icons.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -21,7 +21,6 @@ QImage imageOf(const QPixmap& picture)
     return picture.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A plain 23 x 23 picture in one colour, written as the program's JPEG.
 void addIconRows()
 {
     QTest::addColumn<int>("number");
@@ -29,9 +28,10 @@ void addIconRows()
         QTest::addRow("icon %d", number) << number;
 }
 
-void writePicture(const QString& path, const QColor& colour)
+// A plain picture in one colour, written as the program's JPEG.
+void writePicture(const QString& path, const QColor& colour, QSize size = QSize(23, 23))
 {
-    QImage image(23, 23, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QVERIFY(image.save(path, "JPEG", 100));
 }
@@ -46,6 +46,8 @@ private slots:
     void cleanup();
 
     void iconsStartWithTheBuiltInPicture();
+    void aPictureOfAnotherSizeFillsTheIcon_data();
+    void aPictureOfAnotherSizeFillsTheIcon();
     void moveOverAnIconLightsThatIconOnly_data();
     void moveOverAnIconLightsThatIconOnly();
     void onlyBareBackgroundsReset_data();
@@ -58,12 +60,12 @@ private slots:
     void buildShipsBothPicturesBesideTheProgram();
 
 private:
-    QLabel* icon(int number) const;
-    QString picturePath(const QString& name) const;
+    HelpIcon* icon(int number) const { return window->icons[number - 1]; }
+    static QString picturePath(const QString& name);
+    void makeIcons();
     void moveOver(const QString& controlName, QPoint position);
     bool showsOnly(int litNumber, const QImage& lit, const QImage& others) const;
 
-    std::unique_ptr<QTemporaryDir> programFolder;
     std::unique_ptr<DecorFixture> window;
     HelpIcons* icons = nullptr;
     QImage normal;
@@ -72,17 +74,25 @@ private:
 
 void HelpIconsTest::init()
 {
-    programFolder = std::make_unique<QTemporaryDir>();
-    QVERIFY(programFolder->isValid());
     writePicture(picturePath(QStringLiteral("hlp.jpg")), Qt::darkGreen);
     writePicture(picturePath(QStringLiteral("hlp1.jpg")), Qt::yellow);
     normal = imageOf(QPixmap(picturePath(QStringLiteral("hlp.jpg"))));
     highlight = imageOf(QPixmap(picturePath(QStringLiteral("hlp1.jpg"))));
+    makeIcons();
+}
 
+// The icons read their pictures when first shown: a case that changes the
+// files makes the icons again.
+void HelpIconsTest::makeIcons()
+{
     window = std::make_unique<DecorFixture>();
-    const QString folder = programFolder->path();
+    auto beside = [this](const char* name) { return window->control(QString::fromLatin1(name)); };
     icons = new HelpIcons(window.get(), {window.get(), window->frame1, window->frame3},
-                          HelpPictures([folder] { return folder; }));
+                          {{{icon(1), {beside("Typ_name")}},
+                            {icon(2), {beside("Typ_say")}},
+                            {icon(3), {beside("Typ_sayteam")}},
+                            {icon(4), {beside("Typ_vsayteam")}},
+                            {icon(5), {beside("Option17"), beside("Text1")}}}});
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // Qt drops a move to where the pointer already is; start each case from
@@ -93,17 +103,14 @@ void HelpIconsTest::init()
 void HelpIconsTest::cleanup()
 {
     window.reset();
-    programFolder.reset();
+    for (const QString& name : {QStringLiteral("hlp.jpg"), QStringLiteral("hlp1.jpg")})
+        QFile::remove(picturePath(name));
 }
 
-QLabel* HelpIconsTest::icon(int number) const
+// Beside the test program, where the program looks: this test's own folder.
+QString HelpIconsTest::picturePath(const QString& name)
 {
-    return window->control<QLabel>(QStringLiteral("Image1_%1").arg(number));
-}
-
-QString HelpIconsTest::picturePath(const QString& name) const
-{
-    return QDir(programFolder->path()).filePath(name);
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
 void HelpIconsTest::moveOver(const QString& controlName, QPoint position)
@@ -113,11 +120,12 @@ void HelpIconsTest::moveOver(const QString& controlName, QPoint position)
     QTest::mouseMove(control, position);
 }
 
-// Icon litNumber shows lit and every other icon shows others (0: none lit).
+// Icon litNumber shows lit and every other icon shows others (0: none lit),
+// as drawn on the screen.
 bool HelpIconsTest::showsOnly(int litNumber, const QImage& lit, const QImage& others) const
 {
     for (int number = 1; number <= HelpIcons::kIconCount; ++number) {
-        if (imageOf(icon(number)->pixmap()) != (number == litNumber ? lit : others))
+        if (imageOf(icon(number)->grab()) != (number == litNumber ? lit : others))
             return false;
     }
     return true;
@@ -130,6 +138,35 @@ void HelpIconsTest::iconsStartWithTheBuiltInPicture()
     QCOMPARE(HelpPictures::builtInLit().size(), QSize(23, 23));
     QVERIFY(builtIn != imageOf(HelpPictures::builtInLit()));
     QVERIFY(showsOnly(0, builtIn, builtIn));
+
+    // Held down, an icon is still its picture alone: no button drawn around it.
+    QTest::mouseMove(icon(2), QPoint(11, 11));
+    QTest::mousePress(icon(2), Qt::LeftButton, {}, QPoint(11, 11));
+    QVERIFY(icon(2)->isDown());
+    QVERIFY(showsOnly(2, highlight, builtIn));
+    QTest::mouseRelease(icon(2), Qt::LeftButton, {}, QPoint(40, 11));
+}
+
+void HelpIconsTest::aPictureOfAnotherSizeFillsTheIcon_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(46, 40);
+    QTest::newRow("smaller") << QSize(9, 12);
+}
+
+void HelpIconsTest::aPictureOfAnotherSizeFillsTheIcon()
+{
+    QFETCH(QSize, size);
+    writePicture(picturePath(QStringLiteral("hlp1.jpg")), Qt::yellow, size);
+    makeIcons();
+
+    QTest::mouseMove(icon(1), QPoint(11, 11));
+    const QImage shown = imageOf(icon(1)->grab());
+    QCOMPARE(shown.size(), QSize(23, 23));
+    for (QPoint corner : {QPoint(0, 0), QPoint(22, 0), QPoint(0, 22), QPoint(22, 22)}) {
+        const QColor pixel = shown.pixelColor(corner);
+        QVERIFY2(pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 60, qPrintable(pixel.name()));
+    }
 }
 
 void HelpIconsTest::moveOverAnIconLightsThatIconOnly_data()
@@ -150,8 +187,8 @@ void HelpIconsTest::moveOverAnIconLightsThatIconOnly()
     QVERIFY(showsOnly(number, highlight, builtIn));
     const int next = number % HelpIcons::kIconCount + 1;
     QTest::mouseMove(icon(next), QPoint(11, 11));
-    QCOMPARE(imageOf(icon(number)->pixmap()), highlight);
-    QCOMPARE(imageOf(icon(next)->pixmap()), highlight);
+    QCOMPARE(imageOf(icon(number)->grab()), highlight);
+    QCOMPARE(imageOf(icon(next)->grab()), highlight);
 }
 
 void HelpIconsTest::onlyBareBackgroundsReset_data()
@@ -256,23 +293,27 @@ void HelpIconsTest::clickReportsTheIconNumber()
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), number);
 
-    // A screen reader hears a button and presses it.
+    // A screen reader hears a button and presses it; the press is shown
+    // before it acts, as a click would be.
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(icon(number));
     QCOMPARE(accessible->role(), QAccessible::Button);
     QVERIFY(accessible->actionInterface());
     QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(clicked.count(), 2);
+    QTRY_COMPARE(clicked.count(), 2);
     QCOMPARE(clicked.at(1).at(0).toInt(), number);
+
+    // Neither way takes the keyboard focus from where the player types.
+    QVERIFY(!icon(number)->hasFocus());
 }
 
 void HelpIconsTest::buildShipsBothPicturesBesideTheProgram()
 {
-    HelpPictures shipped([] { return QStringLiteral(QUILLET_PROGRAM_DIR); });
-    QCOMPARE(shipped.normal().size(), QSize(23, 23));
-    QCOMPARE(shipped.highlight().size(), QSize(23, 23));
-    QVERIFY(QFile::exists(QStringLiteral(QUILLET_PROGRAM_DIR "/hlp.jpg")));
-    QVERIFY(QFile::exists(QStringLiteral(QUILLET_PROGRAM_DIR "/hlp1.jpg")));
+    for (const char* name : {"/hlp.jpg", "/hlp1.jpg"}) {
+        const QString path = QStringLiteral(QUILLET_PROGRAM_DIR) + QLatin1String(name);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(QPixmap(path).size(), QSize(23, 23));
+    }
 }
 
 QTEST_MAIN(HelpIconsTest)

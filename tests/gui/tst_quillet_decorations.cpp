@@ -3,7 +3,7 @@
 // add to the end of the message box.
 #include "help_window_checks.h"
 #include "window_test.h"
-#include "ui/mainwindow/help_pictures.h"
+#include "ui/mainwindow/help_icons.h"
 
 #include <QApplication>
 #include <QImage>
@@ -336,7 +336,7 @@ void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic()
     QFETCH(QString, text);
     QCOMPARE(program->mainWindow().picnum, qint16(0));
 
-    auto* image = control<QLabel>(QStringLiteral("Image1_%1").arg(icon));
+    auto* image = control<HelpIcon>(QStringLiteral("Image1_%1").arg(icon));
     QTest::mouseMove(image, QPoint(11, 11));
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(11, 11));
 
@@ -344,7 +344,7 @@ void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic()
     QVERIFY(QTest::qWaitForWindowExposed(&program->helpWindow()));
     QCOMPARE(program->helpWindow().findChild<QLabel*>(QStringLiteral("Label1"))->text(), text);
     // The clicked icon was lit by the moves that led to it.
-    QCOMPARE(imageOf(image->pixmap()), imageOf(HelpPictures::builtInLit()));
+    QCOMPARE(imageOf(image->grab()), imageOf(HelpPictures::builtInLit()));
 }
 
 void QuilletDecorationsTest::hoverLightsIconsAndOnlyBackgroundsReset()
@@ -352,22 +352,22 @@ void QuilletDecorationsTest::hoverLightsIconsAndOnlyBackgroundsReset()
     // The test program's folder holds no pictures: the built-in ones stand in.
     const QImage normal = imageOf(HelpPictures::builtIn());
     const QImage lit = imageOf(HelpPictures::builtInLit());
-    auto* icon3 = control<QLabel>(QStringLiteral("Image1_3"));
-    auto* icon5 = control<QLabel>(QStringLiteral("Image1_5"));
+    auto* icon3 = control<HelpIcon>(QStringLiteral("Image1_3"));
+    auto* icon5 = control<HelpIcon>(QStringLiteral("Image1_5"));
 
     QTest::mouseMove(icon3, QPoint(11, 11));
     QTest::mouseMove(icon5, QPoint(11, 11));
-    QCOMPARE(imageOf(icon3->pixmap()), lit);
+    QCOMPARE(imageOf(icon3->grab()), lit);
 
     for (const char* name : {"Typ_name", "Typ_vsayteam", "Option17", "Text1", "Frame7", "Command2_2"}) {
         QTest::mouseMove(control(QString::fromLatin1(name)), QPoint(5, 5));
-        QVERIFY2(imageOf(icon3->pixmap()) == lit, name);
-        QVERIFY2(imageOf(icon5->pixmap()) == lit, name);
+        QVERIFY2(imageOf(icon3->grab()) == lit, name);
+        QVERIFY2(imageOf(icon5->grab()) == lit, name);
     }
 
     QTest::mouseMove(control(QStringLiteral("Frame1")), QPoint(190, 100));
-    QCOMPARE(imageOf(icon3->pixmap()), normal);
-    QCOMPARE(imageOf(icon5->pixmap()), normal);
+    QCOMPARE(imageOf(icon3->grab()), normal);
+    QCOMPARE(imageOf(icon5->grab()), normal);
 }
 
 void QuilletDecorationsTest::helpWindowOutlivesTheMainWindow()

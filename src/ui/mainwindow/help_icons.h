@@ -4,25 +4,42 @@
 
 #include <QList>
 #include <QObject>
+#include <QToolButton>
 
 #include <array>
 
-class QLabel;
-class QWidget;
+// One help icon: a button drawn as its picture alone, filling the icon. A
+// style's tool button would frame the picture and draw it smaller.
+class HelpIcon : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit HelpIcon(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // The help icons Image1_1 ... Image1_5 below window. A mouse move over an
 // icon lights it; a move over the bare background of one of the given
 // backgrounds (not over a control on it) puts all five back to normal; moves
-// over anything else change nothing. A click on an icon reports its number,
-// and so do a screen reader's press of the icon and F1 on a control the icon
-// sits beside (a bind kind; the Other key option or its box).
+// over anything else change nothing, so an icon the pointer left for a
+// control stays lit. A click on an icon (or a screen reader's press) reports
+// its number, and so does F1 on a control the icon sits beside.
 class HelpIcons : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kIconCount = 5;
 
-    HelpIcons(QWidget* window, const QList<QWidget*>& backgrounds, HelpPictures pictures = HelpPictures());
+    struct Icon {
+        HelpIcon* icon;
+        QList<QWidget*> besides; // F1 on one of them opens the icon's help
+    };
+
+    // Icon number n is icons[n - 1]. The pictures are read from the
+    // program's own folder.
+    HelpIcons(QWidget* window, const QList<QWidget*>& backgrounds, const std::array<Icon, kIconCount>& icons);
 
 signals:
     void iconClicked(int number);
@@ -31,12 +48,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int iconNumber(const QObject* watched) const; // 0 when it is no icon
-    bool iconEvent(int number, QEvent* event);
-    bool backgroundEvent(QWidget* background, QEvent* event);
+    bool backgroundMove(QWidget* background, QEvent* event);
     void resetAll();
 
-    std::array<QLabel*, kIconCount> icons_{};
+    std::array<HelpIcon*, kIconCount> icons_{};
     QList<QWidget*> backgrounds_;
     HelpPictures pictures_;
 };

@@ -3,17 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <utility>
-
-HelpPictures::HelpPictures(FolderLookup programFolder) : programFolder_(std::move(programFolder))
-{
-}
-
-HelpPictures::FolderLookup HelpPictures::defaultProgramFolder()
-{
-    return [] { return QCoreApplication::applicationDirPath(); };
-}
-
 QPixmap HelpPictures::normal()
 {
     return readOnce(normal_, QStringLiteral("hlp.jpg"), &builtIn);
@@ -34,11 +23,12 @@ QPixmap HelpPictures::builtInLit()
     return QPixmap(QStringLiteral(":/help/help-icon-lit.png"));
 }
 
-QPixmap HelpPictures::readOnce(std::optional<QPixmap>& kept, const QString& fileName, QPixmap (*fallback)()) const
+QPixmap HelpPictures::readOnce(std::optional<QPixmap>& kept, const QString& fileName, QPixmap (*fallback)())
 {
     if (!kept) {
         QPixmap picture;
-        kept = picture.load(QDir(programFolder_()).filePath(fileName)) ? picture : fallback();
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+        kept = picture.load(path) ? picture : fallback();
     }
     return *kept;
 }

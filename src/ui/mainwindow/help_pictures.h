@@ -3,7 +3,6 @@
 #include <QPixmap>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // The help icons' two pictures, "hlp.jpg" (normal) and "hlp1.jpg"
@@ -13,11 +12,6 @@
 // gives way to the built-in picture of the same role, silently.
 class HelpPictures {
 public:
-    using FolderLookup = std::function<QString()>;
-
-    // By default the running program's folder.
-    explicit HelpPictures(FolderLookup programFolder = defaultProgramFolder());
-
     QPixmap normal();
     QPixmap highlight();
 
@@ -27,10 +21,8 @@ public:
     static QPixmap builtInLit();
 
 private:
-    static FolderLookup defaultProgramFolder();
-    QPixmap readOnce(std::optional<QPixmap>& kept, const QString& fileName, QPixmap (*fallback)()) const;
+    static QPixmap readOnce(std::optional<QPixmap>& kept, const QString& fileName, QPixmap (*fallback)());
 
-    FolderLookup programFolder_;
     std::optional<QPixmap> normal_;
     std::optional<QPixmap> highlight_;
 };

@@ -168,7 +168,12 @@ void quillet::decorateMessages()
                         ui->Command2_7, ui->Command2_8, ui->Command2_9},
                        {ui->Command2_10}, ui->Command10, messageKinds, ui->Text3);
 
-    auto* helpIcons = new HelpIcons(ui->clientArea, {ui->clientArea, ui->Frame1, ui->Frame3});
+    auto* helpIcons = new HelpIcons(ui->clientArea, {ui->clientArea, ui->Frame1, ui->Frame3},
+                                    {{{ui->Image1_1, {ui->Typ_name}},
+                                      {ui->Image1_2, {ui->Typ_say}},
+                                      {ui->Image1_3, {ui->Typ_sayteam}},
+                                      {ui->Image1_4, {ui->Typ_vsayteam}},
+                                      {ui->Image1_5, {ui->Option17, ui->Text1}}}});
     connect(helpIcons, &HelpIcons::iconClicked, this, [this](int number) {
         picnum = static_cast<qint16>(number);
         emit helpRequested(picnum);

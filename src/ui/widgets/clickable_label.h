@@ -8,7 +8,10 @@
 // has the focus, and screen readers hear a button they can press.
 //
 // A button underneath rather than a QLabel: a QLabel that takes the keyboard
-// focus keeps a whole rich-text document for its caption, one per label.
+// focus keeps a whole rich-text document for its caption, one per label. Not
+// a flat QPushButton or QToolButton either: those centre the caption, draw a
+// button while pressed (or, raised, under the pointer), and their style's
+// focus frame does not show on the blue.
 class ClickableLabel : public QAbstractButton {
     Q_OBJECT
 

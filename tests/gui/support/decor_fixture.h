@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/look/window_look.h"
+#include "ui/mainwindow/help_icons.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,14 +28,14 @@ public:
         for (int row = 0; row < 4; ++row) {
             const int top = 360 + 600 * row;
             add<QRadioButton>(frame1, kinds[row], 600, top, 1695, 375)->setText(QString::fromLatin1(kinds[row]));
-            add<QLabel>(frame1, "Image1_" + QString::number(row + 1), 120, top, 345, 345);
+            icons[row] = add<HelpIcon>(frame1, "Image1_" + QString::number(row + 1), 120, top, 345, 345);
         }
 
         frame3 = add<QGroupBox>(this, "Frame3", 3840, 1080, 5655, 2895);
         add<QRadioButton>(frame3, "Option7", 480, 360, 1455, 375)->setText(QStringLiteral("KeyPad - Home"));
         add<QRadioButton>(frame3, "Option17", 4080, 2280, 735, 375)->setText(QStringLiteral("Other"));
         add<QLineEdit>(frame3, "Text1", 5040, 2280, 495, 375);
-        add<QLabel>(frame3, "Image1_5", 3600, 2280, 345, 345);
+        icons[4] = add<HelpIcon>(frame3, "Image1_5", 3600, 2280, 345, 345);
 
         auto* frame6 = add<QGroupBox>(this, "Frame6", 3840, 4080, 5655, 2415);
         frame8 = add<QGroupBox>(frame6, "Frame8", 240, 240, 5175, 1215);
@@ -52,6 +53,8 @@ public:
         return findChild<Control*>(name);
     }
 
+    // Icon number n is icons[n - 1].
+    HelpIcon* icons[HelpIcons::kIconCount];
     QGroupBox* frame1;
     QGroupBox* frame3;
     QGroupBox* frame7;
