@@ -16,6 +16,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace app {
 namespace {
 
@@ -24,10 +26,16 @@ constexpr int kStartupDelayMs = 1000;
 
 } // namespace
 
-Program::Program() : icon_(applicationIcon())
+Program::Program(StartupLoad startupLoad, std::unique_ptr<const core::ProcessList> processes)
+    : exitNow([] {
+          // exit(), not quit(): quit() would first ask every window to close.
+          QCoreApplication::exit(0);
+      }),
+      startupLoad_(startupLoad), processes_(std::move(processes)), icon_(applicationIcon())
 {
-    startupLoad.setSingleShot(true);
-    startupLoad.setInterval(kStartupDelayMs);
+    startupDelay_.setSingleShot(true);
+    startupDelay_.setInterval(kStartupDelayMs);
+    QObject::connect(&startupDelay_, &QTimer::timeout, &startupDelay_, [this] { loadTargets(); });
     // Lets Wayland desktops match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_APP_ID));
 }
@@ -50,7 +58,7 @@ quillet& Program::mainWindow()
     const std::optional<std::string> lookFile = core::lookFile();
     look::setScheme(lookFile && core::readHighContrast(*lookFile) ? look::Scheme::HighContrast
                                                                    : look::Scheme::Specified);
-    main_ = std::make_unique<quillet>(targets, firstTargetHeldContentAtStart);
+    main_ = std::make_unique<quillet>(targets, firstTargetHeldContentAtStart, *processes_, [this] { exitNow(); });
     quillet* window = main_.get();
     QObject::connect(&look::schemeSignal(), &look::SchemeSignal::changed, window, [window](look::Scheme scheme) {
         const std::optional<std::string> file = core::lookFile();
@@ -61,12 +69,6 @@ quillet& Program::mainWindow()
             player::tell(window, player::lookNotSavedMessage(*failure));
     });
     window->setWindowIcon(icon_);
-    QObject::connect(&startupLoad, &QTimer::timeout, window, [this] {
-        loadTargetList(*this);
-        // A Keys window opened in the first second shows the list's first file now.
-        if (keys_)
-            keys_->readBindings();
-    });
     QObject::connect(window, &quillet::optionsRequested, window, [this] { setupWindow().showWindow(); });
     QObject::connect(window, &quillet::aboutRequested, window, [this] { aboutWindow().showWindow(); });
     QObject::connect(window, &quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });
@@ -80,8 +82,17 @@ quillet& Program::mainWindow()
         if (backups_ && backups_->isVisible())
             backups_->refresh();
     });
-    startupLoad.start();
+    if (startupLoad_ == StartupLoad::afterASecond)
+        startupDelay_.start();
     return *window;
+}
+
+void Program::loadTargets()
+{
+    loadTargetList(*this);
+    // A Keys window opened in the first second shows the list's first file now.
+    if (keys_)
+        keys_->readBindings();
 }
 
 void Program::showMainWindow()
@@ -96,7 +107,7 @@ void Program::showMainWindow()
 Newusr& Program::setupWindow()
 {
     if (!setup_)
-        setup_ = std::make_unique<Newusr>(targets);
+        setup_ = std::make_unique<Newusr>([this] { exitNow(); });
     return *setup_;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/game/running_game.h"
 #include "core/settings/target_list.h"
 
 #include <QIcon>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class quillet;
@@ -22,9 +24,15 @@ namespace app {
 // QApplication does.
 class Program {
 public:
+    // When the start-up load runs: a second after the main window is made,
+    // as the player has always seen it, or when loadTargets() is called.
+    enum class StartupLoad { afterASecond, byCaller };
+
     // Presents the program to the desktop (the desktop entry it belongs to)
-    // before any window is made.
-    Program();
+    // before any window is made. `processes` is where the main window looks
+    // for the running game.
+    explicit Program(StartupLoad startupLoad = StartupLoad::afterASecond,
+                     std::unique_ptr<const core::ProcessList> processes = core::systemProcessList());
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -36,8 +44,13 @@ public:
     // copied over the others.
     bool firstTargetHeldContentAtStart = false;
 
-    // Makes the main window on first use and starts the wait for the start-up
-    // load: a second after the window is made, as the player has always seen it.
+    // Ends the process at once, with no further window event (no close
+    // handling, so nothing is synchronised a second time): after File > Exit,
+    // the setup window's restart and a termination signal.
+    std::function<void()> exitNow;
+
+    // Makes the main window on first use and, unless the load is left to the
+    // caller, starts the wait for the start-up load.
     quillet& mainWindow();
     // Shows the main window, then gives the application its icon for the
     // windows made after it.
@@ -48,11 +61,14 @@ public:
     frmKeys& keysWindow();
     BackupsWindow& backupsWindow();
 
-    // The start-up load, while it waits for its second to pass. Stopping it
-    // holds the load back, so the list stays as it was set.
-    QTimer startupLoad;
+    // The start-up load (see loadTargetList), then the Keys window, if one
+    // is open, shows the list's first file.
+    void loadTargets();
 
 private:
+    const StartupLoad startupLoad_;
+    QTimer startupDelay_;
+    const std::unique_ptr<const core::ProcessList> processes_;
     const QIcon icon_;
     std::unique_ptr<quillet> main_;
     std::unique_ptr<Newusr> setup_;

@@ -3,7 +3,6 @@
 #include "app/program.h"
 #include "app/termination_watcher.h"
 #include "ui/mainwindow/quillet.h"
-#include "ui/services/services.h"
 
 #include <QGuiApplication>
 
@@ -15,7 +14,7 @@ void closeMainWindowOnShutdown(TerminationWatcher& watcher, Program& program)
                      [&program] { program.mainWindow().close(); });
     QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &watcher, [&program] {
         program.mainWindow().close();
-        desktop::services().exit->exitNow();
+        program.exitNow();
     });
 }
 

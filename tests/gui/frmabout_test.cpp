@@ -1,6 +1,7 @@
 #include "ui/info/frmabout.h"
 
-#include "fake_services.h"
+#include "answered_dialogs.h"
+#include "recorded_starts.h"
 #include "ui/look/window_look.h"
 
 #include <QApplication>
@@ -64,7 +65,8 @@ private:
         return found;
     }
 
-    std::unique_ptr<FakeServices> fakes;
+    std::unique_ptr<AnsweredDialogs> dialogs;
+    std::unique_ptr<RecordedStarts> starts;
     std::unique_ptr<frmAbout> window;
 };
 
@@ -77,14 +79,17 @@ void FrmAboutTest::initTestCase()
 
 void FrmAboutTest::init()
 {
-    fakes = std::make_unique<FakeServices>();
+    dialogs = std::make_unique<AnsweredDialogs>();
+    starts = std::make_unique<RecordedStarts>();
     window = std::make_unique<frmAbout>();
+    window->startProgram = starts->starter();
 }
 
 void FrmAboutTest::cleanup()
 {
     window.reset();
-    fakes.reset();
+    starts.reset();
+    dialogs.reset();
 }
 
 void FrmAboutTest::opensWithTitleAndVersion()
@@ -145,8 +150,8 @@ void FrmAboutTest::okHidesAndKeepsTexts()
         QTest::keyClick(focused, Qt::Key(key));
 
     QVERIFY(!about().isVisible());
-    QVERIFY(fakes->launcher.started.isEmpty());
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QVERIFY(starts->started.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
 
     // Shown again as it was left: no second build.
     about().showWindow();
@@ -188,12 +193,12 @@ void FrmAboutTest::sysInfoRunsLauncher()
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     // A mnemonic presses its button with a short animation, after the key.
-    QTRY_COMPARE(fakes->launcher.started.size(), 1);
+    QTRY_COMPARE(starts->started.size(), 1);
 
     QVERIFY(about().isVisible());
-    QCOMPARE(fakes->launcher.started.front().program, program.fileName());
-    QCOMPARE(fakes->launcher.started.front().state, desktop::ProgramLauncher::WindowState::Normal);
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QCOMPARE(starts->started.front().program, program.fileName());
+    QCOMPARE(starts->started.front().state, platform::WindowState::Normal);
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 void FrmAboutTest::closeBoxBuildsAnew()

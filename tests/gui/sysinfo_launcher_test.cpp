@@ -1,15 +1,12 @@
 #include "ui/info/sysinfo_launcher.h"
 
-#include "fake_services.h"
+#include "answered_dialogs.h"
+#include "recorded_starts.h"
 #include "memory_registry.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -29,7 +26,6 @@ class SysInfoLauncherTest : public QObject {
 private slots:
     void followsTheTwoLookups_data();
     void followsTheTwoLookups();
-    void realMessageBoxHasOnlyOk();
     void searchPathFindsFirstProgram_data();
     void searchPathFindsFirstProgram();
     void searchPathStartsWhatItFinds_data();
@@ -106,26 +102,31 @@ void SysInfoLauncherTest::followsTheTwoLookups()
     if (!folder.isEmpty())
         registry.setText(kFolderKey, "MSINFO", folder.toStdString());
 
-    FakeServices fakes;
-    fakes.launcher.succeeds = startSucceeds;
+    AnsweredDialogs dialogs;
+    RecordedStarts starts;
+    starts.succeeds = startSucceeds;
     QStringList filesTested;
-    StartSysInfo(nullptr, registry, [&](const QString& path) {
-        filesTested.append(path);
-        return path == existingFile;
-    });
+    StartSysInfo(
+        nullptr, registry,
+        [&](const QString& path) {
+            filesTested.append(path);
+            return path == existingFile;
+        },
+        starts.starter());
 
     QStringList programs;
-    for (const auto& start : fakes.launcher.started) {
+    for (const auto& start : starts.started) {
         programs.append(start.program);
-        QCOMPARE(start.state, desktop::ProgramLauncher::WindowState::Normal);
+        QCOMPARE(start.state, platform::WindowState::Normal);
     }
     QCOMPARE(programs, started);
 
-    QCOMPARE(fakes.messages.shown.size(), unavailable ? 1 : 0);
+    QCOMPARE(dialogs.shown.size(), unavailable ? 1 : 0);
     if (unavailable) {
-        QCOMPARE(fakes.messages.shown.front().title, QStringLiteral("Project1"));
-        QCOMPARE(fakes.messages.shown.front().text, kUnavailable);
-        QCOMPARE(fakes.messages.shown.front().buttons, desktop::MessageBoxes::Buttons::Ok);
+        QCOMPARE(dialogs.shown.front().title, QStringLiteral("Project1"));
+        QCOMPARE(dialogs.shown.front().text, kUnavailable);
+        QCOMPARE(dialogs.shown.front().buttons, ShownMessage::Buttons::Ok);
+        QVERIFY(!dialogs.shown.front().hasIcon);
     }
 
     const bool readMsinfo =
@@ -134,36 +135,6 @@ void SysInfoLauncherTest::followsTheTwoLookups()
     // Only a folder from the second key is ever tested for the program.
     QCOMPARE(!filesTested.isEmpty(), secondRead);
     QCOMPARE(registry.openKeys, 0);
-}
-
-void SysInfoLauncherTest::realMessageBoxHasOnlyOk()
-{
-    FakeServices fakes;
-    desktop::QtMessageBoxes realBoxes;
-    desktop::ScopedServices withRealBoxes(
-        desktop::Services{&realBoxes, &fakes.files, &fakes.launcher, &fakes.exit, &fakes.processes});
-
-    QString title, text;
-    QList<QAbstractButton*> buttons;
-    bool hadIcon = true;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        buttons = box->buttons();
-        hadIcon = box->icon() != QMessageBox::NoIcon;
-        box->button(QMessageBox::Ok)->click();
-    });
-
-    MemoryRegistry empty;
-    StartSysInfo(nullptr, empty, [](const QString&) { return true; });
-
-    QCOMPARE(title, QStringLiteral("Project1"));
-    QCOMPARE(text, kUnavailable);
-    QCOMPARE(buttons.size(), 1);
-    QVERIFY(!hadIcon);
-    QVERIFY(fakes.launcher.started.isEmpty());
 }
 
 // Folders of a search path: "@name" is that folder of the test's own, any
@@ -283,23 +254,25 @@ void SysInfoLauncherTest::searchPathStartsWhatItFinds()
     const QDir root(dir.path());
     QVERIFY(makeFiles(root, programThere ? QStringList{"bin/hardinfo"} : QStringList{"-bin/hardinfo"}));
 
-    FakeServices fakes;
-    fakes.launcher.succeeds = startSucceeds;
-    StartSysInfoOnSearchPath(nullptr, root.filePath(QStringLiteral("bin")));
+    AnsweredDialogs dialogs;
+    RecordedStarts starts;
+    starts.succeeds = startSucceeds;
+    StartSysInfoOnSearchPath(nullptr, root.filePath(QStringLiteral("bin")), starts.starter());
 
     QStringList programs;
-    for (const auto& start : fakes.launcher.started) {
+    for (const auto& start : starts.started) {
         programs.append(start.program);
-        QCOMPARE(start.state, desktop::ProgramLauncher::WindowState::Normal);
+        QCOMPARE(start.state, platform::WindowState::Normal);
     }
     QCOMPARE(programs, programThere ? QStringList{root.filePath(QStringLiteral("bin/hardinfo"))} : QStringList{});
 
     const bool unavailable = !programThere || !startSucceeds;
-    QCOMPARE(fakes.messages.shown.size(), unavailable ? 1 : 0);
+    QCOMPARE(dialogs.shown.size(), unavailable ? 1 : 0);
     if (unavailable) {
-        QCOMPARE(fakes.messages.shown.front().title, QStringLiteral("Project1"));
-        QCOMPARE(fakes.messages.shown.front().text, kUnavailable);
-        QCOMPARE(fakes.messages.shown.front().buttons, desktop::MessageBoxes::Buttons::Ok);
+        QCOMPARE(dialogs.shown.front().title, QStringLiteral("Project1"));
+        QCOMPARE(dialogs.shown.front().text, kUnavailable);
+        QCOMPARE(dialogs.shown.front().buttons, ShownMessage::Buttons::Ok);
+        QVERIFY(!dialogs.shown.front().hasIcon);
     }
 }
 

@@ -21,7 +21,6 @@
 #include <memory>
 #include <utility>
 
-using Answer = desktop::MessageBoxes::Answer;
 
 namespace {
 
@@ -302,11 +301,11 @@ void AccessibilityTest::wholeBindWithTheKeyboardAlone()
     QVERIFY(tabTo("Command2_2")); // Health Stats
     press(Qt::Key_Space);
     QVERIFY(tabTo("Command1"));
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     press(Qt::Key_Space);
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text,
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text,
              QStringLiteral("Are you want to continue?\n\nbind KP_Home Say gg ^1 #h \n\nIt goes to 1 file:\n%1\n\n"
                             "KP_Home is free now.")
                  .arg(target));

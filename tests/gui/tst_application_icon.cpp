@@ -51,7 +51,7 @@ void ApplicationIconTest::windowsAndAboutPictureShowTheApplicationIcon()
     const QImage expected = applicationIcon().pixmap(32, 32).toImage();
 
     const auto shown = [](const QWidget& window) { return window.windowIcon().pixmap(32, 32).toImage(); };
-    QCOMPARE(shown(program.mainWindowWithoutLoad()), expected);
+    QCOMPARE(shown(program.mainWindow()), expected);
     program.showMainWindow();
     QCOMPARE(shown(program.mainWindow()), expected);
     QCOMPARE(shown(program.setupWindow()), expected);

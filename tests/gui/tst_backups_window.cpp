@@ -17,8 +17,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-using Answer = desktop::MessageBoxes::Answer;
-using Buttons = desktop::MessageBoxes::Buttons;
+using Buttons = ShownMessage::Buttons;
 
 // Takes the URLs QDesktopServices would hand to the system.
 class UrlCatcher : public QObject {
@@ -106,7 +105,7 @@ void BackupsWindowTest::theChosenCopyIsPutBack()
     QFETCH(bool, answerYes);
     leaveAndOpen();
     const QString when = list()->topLevelItem(0)->text(1);
-    fakes->messages.answer(answerYes ? Answer::Yes : Answer::No);
+    dialogs->answer(answerYes ? QMessageBox::Yes : QMessageBox::No);
 
     if (byKeyboard) {
         window().activateWindow();
@@ -119,20 +118,20 @@ void BackupsWindowTest::theChosenCopyIsPutBack()
         QTest::mouseClick(restoreButton(), Qt::LeftButton);
     }
 
-    QVERIFY(!fakes->messages.shown.isEmpty());
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNo);
-    QCOMPARE(fakes->messages.shown[0].text,
+    QVERIFY(!dialogs->shown.isEmpty());
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::YesNo);
+    QCOMPARE(dialogs->shown[0].text,
              QStringLiteral("Put back the copy of %1 made %2? What the file holds now is kept as a copy first.")
                  .arg(QDir::toNativeSeparators(copy), when));
     if (!answerYes) {
-        QCOMPARE(fakes->messages.shown.size(), 1);
+        QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(ProgramFixture::contentOf(copy), QByteArray("bind F5 \"say new\"\r\n"));
         QCOMPARE(list()->topLevelItemCount(), 1);
         return;
     }
     QCOMPARE(ProgramFixture::contentOf(copy), QByteArray("bind F5 \"say old\"\r\n"));
-    QCOMPARE(fakes->messages.shown.size(), 2);
-    QCOMPARE(fakes->messages.shown[1].text,
+    QCOMPARE(dialogs->shown.size(), 2);
+    QCOMPARE(dialogs->shown[1].text,
              QStringLiteral("%1 was put back as it was at %2; what it held is kept as a copy.").arg(QDir::toNativeSeparators(copy), when));
     // The list shows what the file held, kept before the restore, on top.
     QCOMPARE(list()->topLevelItemCount(), 2);
@@ -145,11 +144,11 @@ void BackupsWindowTest::aRestoreThatCannotHappenIsToldAndChangesNothing()
     leaveAndOpen();
     // The game moved away: its folder is gone.
     QVERIFY(QDir(program->path(QStringLiteral("Other SOF2"))).removeRecursively());
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     QTest::mouseClick(restoreButton(), Qt::LeftButton);
 
-    QCOMPARE(fakes->messages.shown.size(), 2);
-    QCOMPARE(fakes->messages.shown[1].text,
+    QCOMPARE(dialogs->shown.size(), 2);
+    QCOMPARE(dialogs->shown[1].text,
              QStringLiteral("Quillet could not put the copy back, so the file was left as it was:\n%1: its folder "
                             "does not exist")
                  .arg(QDir::toNativeSeparators(copy)));
@@ -176,7 +175,7 @@ void BackupsWindowTest::openFolderShowsTheBackupsFolder()
 
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(backupFolder())});
     QVERIFY(QFileInfo(backupFolder()).isDir());
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 void BackupsWindowTest::keyboardAndScreenReaders()

@@ -4,7 +4,6 @@
 #include "platform/core/proc_folder.h"
 #endif
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -20,8 +19,7 @@
 #include <memory>
 #include <utility>
 
-using Answer = desktop::MessageBoxes::Answer;
-using Buttons = desktop::MessageBoxes::Buttons;
+using Buttons = ShownMessage::Buttons;
 
 class BindCreationTest : public WindowTest {
     Q_OBJECT
@@ -143,7 +141,7 @@ void BindCreationTest::everyOptionGivesItsToken()
     click(key.constData());
     if (!sound.isEmpty())
         click(sound.constData());
-    fakes->messages.answer(Answer::No);
+    dialogs->answer(QMessageBox::No);
     click("Command1");
     QCOMPARE(box("Text2")->text(), line);
 }
@@ -189,16 +187,16 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget()
     box("Text1")->insert(keyText); // as typed; keyClicks knows ASCII only
     if (!sound.isEmpty())
         click(sound.constData());
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
 
     QCOMPARE(box("Text2")->text(), QString::fromLatin1(line));
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].title, QStringLiteral("Project1"));
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].title, QStringLiteral("Project1"));
     // The line as written, and what the key does now: it is free.
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\n%1\n\nIt goes to 7 files.\n\n%2 is free now.")
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Are you want to continue?\n\n%1\n\nIt goes to 7 files.\n\n%2 is free now.")
                                                 .arg(QString::fromLatin1(line), QString::fromLatin1(line.split(' ').at(1))));
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNo);
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::YesNo);
     for (std::size_t slot = 0; slot < paths.size(); ++slot) {
         const QByteArray before = slot < 2 ? QByteArray("seta name x\r\n") : QByteArray();
         QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[slot])), before + line + "\r\n");
@@ -218,14 +216,14 @@ void BindCreationTest::undoTakesBackEachBindNewestFirst()
     click("Typ_say");
     click("Option7");
     QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
     QByteArrayList afterFirst;
     for (const std::string& path : paths)
         afterFirst << ProgramFixture::contentOf(QString::fromStdString(path));
     click("Option8");
     box("Text3")->setText(QStringLiteral("a&b"));
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
     QVERIFY(undo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("&Undo bind KP_End Say a&&b"));
@@ -241,7 +239,7 @@ void BindCreationTest::undoTakesBackEachBindNewestFirst()
     for (std::size_t slot = 0; slot < paths.size(); ++slot)
         QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[slot])), before.at(qsizetype(slot)));
     QVERIFY(!undo->isEnabled());
-    QCOMPARE(fakes->messages.shown.size(), 2); // the two questions, nothing more
+    QCOMPARE(dialogs->shown.size(), 2); // the two questions, nothing more
 }
 
 void BindCreationTest::undoLeavesAFileChangedSinceAndNamesIt()
@@ -250,7 +248,7 @@ void BindCreationTest::undoLeavesAFileChangedSinceAndNamesIt()
     click("Typ_say");
     click("Option7");
     QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
     // The game rewrites the second file.
     const QString rewritten = QString::fromStdString(paths[1]);
@@ -259,11 +257,11 @@ void BindCreationTest::undoLeavesAFileChangedSinceAndNamesIt()
     main().findChild<QAction*>(QStringLiteral("UndoBind"))->trigger();
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[0])), QByteArray("seta name x\r\n"));
     QCOMPARE(ProgramFixture::contentOf(rewritten), QByteArray("seta name y\r\nbind KP_Home Say hi\r\n"));
-    QCOMPARE(fakes->messages.shown.size(), 2);
+    QCOMPARE(dialogs->shown.size(), 2);
     // Named as the list names it.
-    QVERIFY2(fakes->messages.shown[1].text.contains(rewritten)
-                 && fakes->messages.shown[1].text.contains(QStringLiteral("changed after the bind was added")),
-             qPrintable(fakes->messages.shown[1].text));
+    QVERIFY2(dialogs->shown[1].text.contains(rewritten)
+                 && dialogs->shown[1].text.contains(QStringLiteral("changed after the bind was added")),
+             qPrintable(dialogs->shown[1].text));
 }
 
 void BindCreationTest::answeringNoWritesNothing()
@@ -273,13 +271,13 @@ void BindCreationTest::answeringNoWritesNothing()
     click("Typ_say");
     click("Option7");
     QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
-    fakes->messages.answer(Answer::No);
+    dialogs->answer(QMessageBox::No);
     click("Command1");
 
     QCOMPARE(box("Text2")->text(), QStringLiteral("bind KP_Home Say hi"));
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.addrs)), QByteArray("seta name x\r\n"));
     QVERIFY(!QFile::exists(QString::fromStdString(targets.fileb)));
-    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(dialogs->shown.size(), 1);
 }
 
 void BindCreationTest::bindThatWouldDoSomethingElseIsRefused_data()
@@ -347,14 +345,14 @@ void BindCreationTest::bindThatWouldDoSomethingElseIsRefused()
     box("Text1")->setText(keyText); // as pasted; keyClicks knows ASCII only
     if (!sound.isEmpty())
         click(sound.constData());
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
-    const QString text = fakes->messages.shown[0].text;
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::Ok);
+    const QString text = dialogs->shown[0].text;
     QVERIFY2(text.startsWith(QStringLiteral("The bind was not created")) && text.contains(told), qPrintable(text));
-    QCOMPARE(QApplication::focusWidget(), ProgramFixture::control(main(), mend.constData()));
+    QTRY_COMPARE(QApplication::focusWidget(), ProgramFixture::control(main(), mend.constData()));
     QVERIFY(box("Text2")->text().isEmpty());
     for (std::size_t slot = 0; slot < paths.size(); ++slot) {
         const QByteArray before = slot < 2 ? QByteArray("seta name x\r\n") : QByteArray();
@@ -370,7 +368,7 @@ void BindCreationTest::typingAKeyNameChoosesOther()
     QTest::keyClicks(box("Text1"), QStringLiteral("F"));
     QVERIFY(ProgramFixture::control<QRadioButton>(main(), "Option17")->isChecked());
     QTest::keyClicks(box("Text1"), QStringLiteral("5"));
-    fakes->messages.answer(Answer::No);
+    dialogs->answer(QMessageBox::No);
     click("Command1");
     QCOMPARE(box("Text2")->text(), QStringLiteral("bind F5 Say hi"));
 
@@ -410,10 +408,10 @@ void BindCreationTest::textTheGameCannotTakeIsRefusedNotLeftOut()
     box(name.constData())->setText(text);
     click("Command1");
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
-    QVERIFY2(fakes->messages.shown[0].text.startsWith(QStringLiteral("The bind was not created")),
-             qPrintable(fakes->messages.shown[0].text));
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::Ok);
+    QVERIFY2(dialogs->shown[0].text.startsWith(QStringLiteral("The bind was not created")),
+             qPrintable(dialogs->shown[0].text));
     QVERIFY(box("Text2")->text().isEmpty());
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.addrs)), QByteArray("seta name x\r\n"));
 }
@@ -423,11 +421,11 @@ void BindCreationTest::bindBeforeAnyTargetIsNamedPointsToOptions()
     click("Typ_say");
     click("Option7");
     QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
 
-    QCOMPARE(fakes->messages.shown.size(), 2);
-    const ShownMessage& told = fakes->messages.shown[1];
+    QCOMPARE(dialogs->shown.size(), 2);
+    const ShownMessage& told = dialogs->shown[1];
     QCOMPARE(told.buttons, Buttons::Ok);
     QCOMPARE(told.title, QStringLiteral("Project1"));
     QVERIFY2(told.text.contains(QStringLiteral("first configuration file is not named yet"))
@@ -445,11 +443,11 @@ void BindCreationTest::unwritableTargetIsNamedAndTheOthersStillGetTheLine()
     click("Typ_say");
     click("Option29");
     QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
 
-    QCOMPARE(fakes->messages.shown.size(), 2);
-    const QString told = fakes->messages.shown[1].text;
+    QCOMPARE(dialogs->shown.size(), 2);
+    const QString told = dialogs->shown[1].text;
     QVERIFY2(told.contains(missing) && !told.contains(QString::fromStdString(targets.addrs)), qPrintable(told));
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say hi\r\n"));
 }
@@ -477,32 +475,21 @@ void BindCreationTest::boxesMakePastedLineBreaksBlanksAndRefuseWhatTheGameCannot
 
 void BindCreationTest::realMessageBoxAsksAndYesAppends()
 {
-    fakes.reset(); // the real message boxes from here on
     const core::TargetList targets = sevenTargets();
     program->targets = targets;
     click("Typ_say");
     click("Option29");
     QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
-
-    QString shownText;
-    QString shownTitle;
-    bool yesWasDefault = false;
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        shownText = box->text();
-        shownTitle = box->windowTitle();
-        icon = box->icon();
-        yesWasDefault = static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::Yes);
-        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-    });
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
 
-    QCOMPARE(shownText, QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nIt goes to 7 files.\n\nDel is free now."));
-    QCOMPARE(shownTitle, QStringLiteral("Project1"));
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QVERIFY(yesWasDefault);
+    QCOMPARE(dialogs->shown.size(), 1);
+    const ShownMessage& question = dialogs->shown[0];
+    QCOMPARE(question.text, QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nIt goes to 7 files.\n\nDel is free now."));
+    QCOMPARE(question.title, QStringLiteral("Project1"));
+    QVERIFY(!question.hasIcon);
+    QCOMPARE(question.buttons, Buttons::YesNo);
+    QCOMPARE(question.parent.data(), static_cast<QWidget*>(&main()));
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say hi\r\n"));
 }
 
@@ -531,17 +518,17 @@ void BindCreationTest::questionTellsWhenTheGameRuns()
     QFETCH(QString, question);
 
     for (const QString& name : processes)
-        fakes->processes.names.push_back(name.toStdString());
+        program->processes.names.push_back(name.toStdString());
     const core::TargetList targets = sevenTargets();
     program->targets = targets;
     click("Typ_say");
     click("Option29");
     QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, question);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text, question);
     // Only told: Yes still appends.
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(targets.filef)), QByteArray("bind Del Say hi\r\n"));
 }
@@ -578,13 +565,13 @@ void BindCreationTest::questionDefaultsToNoWhenTheKeyLosesMoreThanTalk()
     click("Typ_say");
     click("Option29");
     QTest::keyClicks(box("Text3"), QStringLiteral("hi"));
-    fakes->messages.answer(Answer::No);
+    dialogs->answer(QMessageBox::No);
     click("Command1");
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text,
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text,
              QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nIt goes to 7 files.\n\n") + keyNow);
-    QCOMPARE(fakes->messages.shown[0].buttons, noByDefault ? Buttons::YesNoDefaultNo : Buttons::YesNo);
+    QCOMPARE(dialogs->shown[0].buttons, noByDefault ? Buttons::YesNoDefaultNo : Buttons::YesNo);
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[0])), config);
 }
 
@@ -599,9 +586,7 @@ void BindCreationTest::questionSeesARealProcessNamedLikeTheGame()
     game.start(gamePath, {QStringLiteral("600")});
     QVERIFY(game.waitForStarted());
     const platform::ProcFolder proc;
-    desktop::Services withProc = desktop::services();
-    withProc.processes = &proc;
-    const desktop::ScopedServices installed(withProc);
+    program->processes.alsoSeen = &proc;
 
     program->targets = sevenTargets();
     click("Typ_say");
@@ -611,8 +596,8 @@ void BindCreationTest::questionSeesARealProcessNamedLikeTheGame()
     game.kill();
     game.waitForFinished();
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, kQuestion + kGameRuns);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text, kQuestion + kGameRuns);
 }
 #endif
 

@@ -18,7 +18,6 @@
 #include <sys/stat.h>
 #endif
 
-using Answer = desktop::MessageBoxes::Answer;
 
 namespace {
 
@@ -282,7 +281,7 @@ void GamePreviewAndBindingTest::createBindFor(const char* keyOption)
     click("Typ_say");
     click(keyOption);
     QTest::keyClicks(message(), QStringLiteral("hi"));
-    fakes->messages.answer(Answer::No);
+    dialogs->answer(QMessageBox::No);
     click("Command1");
 }
 
@@ -316,7 +315,7 @@ void GamePreviewAndBindingTest::noteTellsWhatTheKeyAlreadyDoes()
 
     const QString first = program->path(QStringLiteral("sof2mp.cfg"));
     program->writeFile(first, config);
-    program->setupWindow().targets.addrs = QFile::encodeName(first).toStdString();
+    program->targets.addrs = QFile::encodeName(first).toStdString();
     createBindFor("Option7");
 
     QCOMPARE(ProgramFixture::control<QLineEdit>(main(), "Text2")->text(), QStringLiteral("bind KP_Home Say hi"));
@@ -330,7 +329,7 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
     const QString first = program->path(QStringLiteral("sof2mp.cfg"));
     const QByteArray longCommand = "say " + QByteArray(100, 'x') + " end";
     program->writeFile(first, "bind KP_Home " + longCommand + "\r\nbind Ins Say old\r\n");
-    program->setupWindow().targets.addrs = QFile::encodeName(first).toStdString();
+    program->targets.addrs = QFile::encodeName(first).toStdString();
 
     createBindFor("Option7");
     const QString text = note()->text();
@@ -354,12 +353,12 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
     // tell, and no wait for a writer that never comes.
     const QString fifo = program->path(QStringLiteral("fifo.cfg"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    program->setupWindow().targets.addrs = QFile::encodeName(fifo).toStdString();
+    program->targets.addrs = QFile::encodeName(fifo).toStdString();
     createBindFor("Option27");
     QCOMPARE(note()->text(), QStringLiteral("Ins is free."));
 #endif
 
-    program->setupWindow().targets.addrs = QFile::encodeName(program->path(QStringLiteral("missing.cfg"))).toStdString();
+    program->targets.addrs = QFile::encodeName(program->path(QStringLiteral("missing.cfg"))).toStdString();
     createBindFor("Option27");
     QCOMPARE(note()->text(), QStringLiteral("Ins is free."));
 }
@@ -439,7 +438,7 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
 
     const QString first = program->path(QStringLiteral("sof2mp.cfg"));
     program->writeFile(first, config);
-    program->setupWindow().targets.addrs = QFile::encodeName(first).toStdString();
+    program->targets.addrs = QFile::encodeName(first).toStdString();
     click("Typ_say");
     if (otherKey.isEmpty()) {
         click("Option7");
@@ -459,7 +458,7 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
     if (note()->text() != lines.join(QLatin1Char('\n')))
         QVERIFY2(note()->text().endsWith(QStringLiteral("\u2026")), qPrintable(note()->text()));
     QVERIFY2(note()->toolTip().contains(lines.last().toHtmlEscaped()), qPrintable(note()->toolTip()));
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
 
     // The question shows the line, what the key does now and the warnings, and No is its default.
@@ -473,8 +472,8 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
     else if (!keyNow.isEmpty())
         question << keyNow.replace(QStringLiteral(" already does "), QStringLiteral(" now does "))
                         .replace(QStringLiteral("; the new bind replaces it."), QStringLiteral(": this bind replaces it."));
-    QCOMPARE(fakes->messages.shown.at(0).text, (question + warnings).join(QLatin1String("\n\n")));
-    QCOMPARE(fakes->messages.shown.at(0).buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
+    QCOMPARE(dialogs->shown.at(0).text, (question + warnings).join(QLatin1String("\n\n")));
+    QCOMPARE(dialogs->shown.at(0).buttons, ShownMessage::Buttons::YesNoDefaultNo);
     // What was done, then each warning on a line of its own, what fits of it in view.
     QCOMPARE(ProgramFixture::wholeNote(*note()), (QStringList{QStringLiteral("Added to 1 file.")} + warningsAfter).join(QLatin1Char('\n')));
     QVERIFY(note()->wordWrap());
@@ -483,7 +482,7 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
     QCOMPARE(note()->palette().color(QPalette::WindowText),
              warningsAfter.isEmpty() ? QColor(Qt::white) : QColor(255, 255, 0));
     // The bind is still asked for and written.
-    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(dialogs->shown.size(), 1);
     // The appender ends an unfinished last line first.
     const QByteArray lineEnd = config.isEmpty() || config.endsWith('\n') ? "" : "\r\n";
     QCOMPARE(ProgramFixture::contentOf(first), config + lineEnd + line + "\r\n");
@@ -537,7 +536,7 @@ void GamePreviewAndBindingTest::noteFollowsTheChoiceAsItIsMade()
 
     const QString first = program->path(QStringLiteral("sof2mp.cfg"));
     program->writeFile(first, "bind INS \"say old\"\r\nbind q +moveleft\r\n");
-    program->setupWindow().targets.addrs = QFile::encodeName(first).toStdString();
+    program->targets.addrs = QFile::encodeName(first).toStdString();
     for (const QString& step : steps) {
         if (step.startsWith(QLatin1Char('=')))
             QTest::keyClicks(ProgramFixture::control<QLineEdit>(main(), "Text1"), step.mid(1));
@@ -548,7 +547,7 @@ void GamePreviewAndBindingTest::noteFollowsTheChoiceAsItIsMade()
     }
     QCOMPARE(ProgramFixture::wholeNote(*note()), shown);
     QCOMPARE(ProgramFixture::control<QLineEdit>(main(), "Text2")->text(), line);
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 void GamePreviewAndBindingTest::sayTeamTellsThatWithoutTeamsNoOneSeesIt()

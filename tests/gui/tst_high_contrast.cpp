@@ -98,7 +98,7 @@ private slots:
     void choiceRemembersFromTheLastRun();
 
 private:
-    quillet& main() { return program->mainWindowWithoutLoad(); }
+    quillet& main() { return program->mainWindow(); }
     QAction* menuItem() { return main().findChild<QAction*>(QStringLiteral("highContrast")); }
 
     QWidget& shown(const QByteArray& name)

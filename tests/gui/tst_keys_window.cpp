@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 
-using Answer = desktop::MessageBoxes::Answer;
 
 namespace {
 
@@ -165,17 +164,17 @@ void KeysWindowTest::aKeyIsChosenInTheMainWindow()
 void KeysWindowTest::unbindAppendsAndUndoTakesItBack()
 {
     QTest::mouseClick(key("F5"), Qt::LeftButton);
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     QTest::mouseClick(ProgramFixture::control(keys(), "cmdUnbind"), Qt::LeftButton);
-    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(dialogs->shown.size(), 1);
     // A chat lost: Yes stays the default.
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you want to continue?\n\nunbind F5\n\n"
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Are you want to continue?\n\nunbind F5\n\n"
                                                            "It goes to 1 file:\n%1\n\n"
                                                            "F5 now does \"say ^1go go\": unbind F5 leaves F5 free.")
                                                 .arg(first));
-    QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNo);
+    QCOMPARE(dialogs->shown[0].buttons, ShownMessage::Buttons::YesNo);
     // Asked from the Keys window, so it stands in front of it.
-    QCOMPARE(fakes->messages.shown[0].parent.data(), static_cast<QWidget*>(&keys()));
+    QCOMPARE(dialogs->shown[0].parent.data(), static_cast<QWidget*>(&keys()));
     QCOMPARE(ProgramFixture::contentOf(first), kConfig + "unbind F5\r\n");
     QVERIFY(!key("F5")->bound());
 
@@ -264,7 +263,7 @@ void KeysWindowTest::editShowsTheBindInTheMainWindow()
     else
         QCOMPARE(message3->text(), message);
 
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     QTest::mouseClick(ProgramFixture::control(main(), "Command1"), Qt::LeftButton);
     QCOMPARE(ProgramFixture::contentOf(first), kConfig + line + "\r\n");
     main().findChild<QAction*>(QStringLiteral("UndoBind"))->trigger();
@@ -357,7 +356,7 @@ void KeysWindowTest::escapeClosesTheWindow()
     key("F5")->setFocus();
     QTest::keyClick(key("F5"), Qt::Key_Escape);
     QVERIFY(keys().isHidden());
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 void KeysWindowTest::theKeyAreasFrameStandsOutFromTheBlue()

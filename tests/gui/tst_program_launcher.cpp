@@ -1,4 +1,4 @@
-#include "ui/services/program_launcher.h"
+#include "platform/ui/program_launcher.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,20 +18,20 @@ private slots:
 
 void TestProgramLauncher::startsTheProgramDetached_data()
 {
-    QTest::addColumn<desktop::ProgramLauncher::WindowState>("state");
+    QTest::addColumn<platform::WindowState>("state");
     QTest::addColumn<QByteArray>("shown");
 
 #ifdef Q_OS_WIN
-    QTest::newRow("minimised") << desktop::ProgramLauncher::WindowState::Minimised << QByteArray("minimised\n");
-    QTest::newRow("normal") << desktop::ProgramLauncher::WindowState::Normal << QByteArray("normal\n");
+    QTest::newRow("minimised") << platform::WindowState::Minimised << QByteArray("minimised\n");
+    QTest::newRow("normal") << platform::WindowState::Normal << QByteArray("normal\n");
 #else
-    QTest::newRow("minimised") << desktop::ProgramLauncher::WindowState::Minimised << QByteArray("any\n");
+    QTest::newRow("minimised") << platform::WindowState::Minimised << QByteArray("any\n");
 #endif
 }
 
 void TestProgramLauncher::startsTheProgramDetached()
 {
-    QFETCH(desktop::ProgramLauncher::WindowState, state);
+    QFETCH(platform::WindowState, state);
     QFETCH(QByteArray, shown);
 
     // A copy under the program's own name, in a folder of its own, as the
@@ -45,8 +45,7 @@ void TestProgramLauncher::startsTheProgramDetached()
 #endif
     QVERIFY(QFile::copy(QStringLiteral(QUILLET_LAUNCHED_PROGRAM), program));
 
-    desktop::QtProgramLauncher launcher;
-    QVERIFY(launcher.startDetached(program, state));
+    QVERIFY(platform::startDetached(program, state));
 
     QFile report(folder.filePath(QStringLiteral("launched.txt")));
     QTRY_VERIFY_WITH_TIMEOUT(report.exists(), 30000);
@@ -58,9 +57,7 @@ void TestProgramLauncher::reportsAProgramThatIsNotThere()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    desktop::QtProgramLauncher launcher;
-    QVERIFY(!launcher.startDetached(folder.filePath(QStringLiteral("missing")),
-                                    desktop::ProgramLauncher::WindowState::Minimised));
+    QVERIFY(!platform::startDetached(folder.filePath(QStringLiteral("missing")), platform::WindowState::Minimised));
 }
 
 QTEST_GUILESS_MAIN(TestProgramLauncher)

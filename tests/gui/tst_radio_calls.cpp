@@ -12,7 +12,6 @@
 
 #include <memory>
 
-using Answer = desktop::MessageBoxes::Answer;
 
 namespace {
 
@@ -84,10 +83,10 @@ void RadioCallsTest::optionsAndPreviewShowWhatTheTeamSees()
              qPrintable(line));
     QVERIFY2(!note()->text().contains(QStringLiteral("no radio call")), qPrintable(note()->text()));
 
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text,
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text,
              QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Affirmative\n\nIt goes to 1 file:\n%1\n\nHome is free now.")
                  .arg(firstTarget()));
     QVERIFY(ProgramFixture::contentOf(firstTarget()).endsWith("bind Home VSay_Team Affirmative\r\n"));
@@ -106,14 +105,14 @@ void RadioCallsTest::aCallTheGameLacksIsWarnedOfWithoutBlocking()
     QCOMPARE(note()->text(), QStringLiteral("Home is free.\n") + warning);
     QCOMPARE(note()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
 
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command1");
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text,
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text,
              QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nIt goes to 1 file:\n%1\n\nHome is free now.\n\n")
                      .arg(firstTarget())
                  + warning);
-    QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
+    QCOMPARE(dialogs->shown[0].buttons, ShownMessage::Buttons::YesNoDefaultNo);
     QCOMPARE(note()->text(), QStringLiteral("Added to 1 file.\n") + warning);
     QVERIFY(ProgramFixture::contentOf(firstTarget()).endsWith("bind Home VSay_Team Waitting_Orders\r\n"));
 }
@@ -126,10 +125,10 @@ void RadioCallsTest::aGameWithoutArchivesIsToldWithRadioBindsAndWarnsOfNothing()
     QVERIFY(option("Option22")->toolTip().isEmpty());
 
     click("Option22");
-    fakes->messages.answer(Answer::No);
+    dialogs->answer(QMessageBox::No);
     click("Command1");
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text,
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text,
              QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nIt goes to 1 file:\n%1\n\nHome is free now.")
                  .arg(firstTarget()));
 
@@ -166,10 +165,10 @@ void RadioCallsTest::eachModelHasItsOwnVoiceFile()
     click("Option24");
     QCOMPARE(note()->text(),
              QStringLiteral("Home is free.\nYour game has the radio call Clear with no sound: it plays nothing."));
-    fakes->messages.answer(Answer::No);
+    dialogs->answer(QMessageBox::No);
     click("Command1");
-    QCOMPARE(fakes->messages.shown[0].buttons, desktop::MessageBoxes::Buttons::YesNoDefaultNo);
-    QVERIFY(fakes->messages.shown[0].text.endsWith(
+    QCOMPARE(dialogs->shown[0].buttons, ShownMessage::Buttons::YesNoDefaultNo);
+    QVERIFY(dialogs->shown[0].text.endsWith(
         QStringLiteral("Your game has the radio call Clear with no sound: it plays nothing.")));
 }
 

@@ -4,6 +4,7 @@
 // the setup window tells the player and never restarts; the start-up opens
 // the setup window instead of failing or waiting.
 
+#include "recorded_starts.h"
 #include "window_test.h"
 
 #include <QLineEdit>
@@ -13,7 +14,7 @@
 #include <sys/stat.h>
 #endif
 
-using Buttons = desktop::MessageBoxes::Buttons;
+using Buttons = ShownMessage::Buttons;
 
 namespace {
 
@@ -93,6 +94,8 @@ void SettingsFaultsTest::continueTellsAndDoesNotRestart()
 {
     QFETCH(Blocker, blocker);
     const QString shownPath = block(blocker);
+    RecordedStarts starts;
+    program->setupWindow().startProgram = starts.starter();
     program->setupWindow().showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&program->setupWindow()));
     // A file in a folder that exists: nothing to ask about before storing.
@@ -103,11 +106,11 @@ void SettingsFaultsTest::continueTellsAndDoesNotRestart()
 
     QVERIFY(program->setupWindow().isVisible());
     QCOMPARE(box(1)->text(), config);
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
-    QVERIFY2(fakes->messages.shown[0].text.contains(QDir::toNativeSeparators(shownPath)), qPrintable(fakes->messages.shown[0].text));
-    QVERIFY(fakes->launcher.started.isEmpty());
-    QCOMPARE(fakes->exit.calls, 0);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::Ok);
+    QVERIFY2(dialogs->shown[0].text.contains(QDir::toNativeSeparators(shownPath)), qPrintable(dialogs->shown[0].text));
+    QVERIFY(starts.started.isEmpty());
+    QCOMPARE(program->exits, 0);
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("plain"))), QByteArray("the player's file"));
 }
 
@@ -120,15 +123,18 @@ void SettingsFaultsTest::startUpOpensTheSetupWindowAndSaysWhy()
 {
     QFETCH(Blocker, blocker);
     const QString shownPath = block(blocker);
+    RecordedStarts starts;
+    program->setupWindow().startProgram = starts.starter();
     program->mainWindow().show();
+    program->loadTargets();
 
-    QTRY_VERIFY_WITH_TIMEOUT(program->setupWindow().isVisible(), 5000);
+    QVERIFY(program->setupWindow().isVisible());
     QVERIFY(program->mainWindow().isVisible());
-    QCOMPARE(program->setupWindow().targets, core::TargetList());
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QVERIFY2(fakes->messages.shown[0].text.contains(QDir::toNativeSeparators(shownPath)), qPrintable(fakes->messages.shown[0].text));
-    QVERIFY(fakes->launcher.started.isEmpty());
-    QCOMPARE(fakes->exit.calls, 0);
+    QCOMPARE(program->targets, core::TargetList());
+    QCOMPARE(dialogs->shown.size(), 1);
+    QVERIFY2(dialogs->shown[0].text.contains(QDir::toNativeSeparators(shownPath)), qPrintable(dialogs->shown[0].text));
+    QVERIFY(starts.started.isEmpty());
+    QCOMPARE(program->exits, 0);
 }
 
 QTEST_MAIN(SettingsFaultsTest)

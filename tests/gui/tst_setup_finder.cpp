@@ -15,7 +15,8 @@ const QString kOffer = QStringLiteral("Press Find to fill in the sof2mp.cfg file
 
 } // namespace
 
-// "Find" in the setup window, on a made-up home.
+// "Find" in the setup window, on a made-up home: the search reads HOME as
+// it does for the player.
 class SetupFinderTest : public WindowTest {
     Q_OBJECT
 
@@ -46,9 +47,8 @@ private:
     QLabel* foundLine() { return ProgramFixture::control<QLabel>(setup(), "lblFound"); }
     QString at(const std::string& relative) const { return QString::fromStdString(home->at(relative)); }
 
-    void showSetup(finder::SearchEnvironment environment)
+    void showSetup()
     {
-        setup().setSearchEnvironment([environment] { return environment; });
         setup().showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&setup()));
     }
@@ -80,8 +80,13 @@ private:
 
 void SetupFinderTest::init()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows games are looked for in Windows' own folders, not a home's Wine prefixes; the core tests "
+          "search made-up Windows systems");
+#endif
     WindowTest::init();
     home = std::make_unique<MadeUpHome>();
+    qputenv("HOME", QFile::encodeName(QString::fromStdString(home->path().string())));
 }
 
 void SetupFinderTest::cleanup()
@@ -93,7 +98,7 @@ void SetupFinderTest::cleanup()
 void SetupFinderTest::findFillsTheBoxesInOrderWithoutStoring()
 {
     const QStringList found = installThreePrefixes();
-    showSetup(home->environment());
+    showSetup();
     clickFindAndWait();
 
     // Wine never redirects to VirtualStore: the game reads the original, and the copy is left out.
@@ -106,8 +111,8 @@ void SetupFinderTest::findFillsTheBoxesInOrderWithoutStoring()
     QCOMPARE(box(2)->toolTip(), found.at(2));
     // Each box shows the end of its path, the part that tells the installs apart.
     QCOMPARE(box(2)->cursorPosition(), found.at(2).size());
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text,
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text,
              QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 left out.\n"
                             "Left out, as the game never reads it: %1 (Wine has no VirtualStore, so the game reads %2)")
                  .arg(found.at(0), found.at(1)));
@@ -117,7 +122,7 @@ void SetupFinderTest::findFillsTheBoxesInOrderWithoutStoring()
 void SetupFinderTest::findLeavesNamedFilesAndFilledBoxesAlone()
 {
     const QStringList found = installThreePrefixes();
-    showSetup(home->environment());
+    showSetup();
     QTest::keyClicks(box(1), found.at(2));
     QTest::keyClicks(box(2), QStringLiteral("/my/own/sof2mp.cfg"));
     QTest::keyClicks(box(4), QStringLiteral(" "));
@@ -127,22 +132,22 @@ void SetupFinderTest::findLeavesNamedFilesAndFilledBoxesAlone()
                                found.at(3), QString(), QString()};
     for (int number = 1; number <= 7; ++number)
         QCOMPARE(box(number)->text(), expected.at(number - 1));
-    QVERIFY2(fakes->messages.shown.value(0).text.startsWith(
+    QVERIFY2(dialogs->shown.value(0).text.startsWith(
                  QStringLiteral("Found 4 sof2mp.cfg files: 2 filled in, 1 already listed, 1 left out.\n")),
-             qPrintable(fakes->messages.shown.value(0).text));
+             qPrintable(dialogs->shown.value(0).text));
 }
 
 void SetupFinderTest::findNamesTheFilesWithNoBoxLeft()
 {
     const QStringList found = installThreePrefixes();
-    showSetup(home->environment());
+    showSetup();
     for (int number = 1; number <= 6; ++number)
         QTest::keyClicks(box(number), QStringLiteral("/mine/%1/sof2mp.cfg").arg(number));
     clickFindAndWait();
 
     QCOMPARE(box(7)->text(), found.at(1));
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    const QStringList lines = fakes->messages.shown[0].text.split(QLatin1Char('\n'));
+    QCOMPARE(dialogs->shown.size(), 1);
+    const QStringList lines = dialogs->shown[0].text.split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Found 4 sof2mp.cfg files: 1 filled in, 3 left out."));
     QCOMPARE(lines.mid(2), (QStringList{QStringLiteral("Left out, no empty box: ") + found.at(2),
                                         QStringLiteral("Left out, no empty box: ") + found.at(3)}));
@@ -151,24 +156,24 @@ void SetupFinderTest::findNamesTheFilesWithNoBoxLeft()
 void SetupFinderTest::findPressedFromTheKeyboardKeepsTheFocus()
 {
     installThreePrefixes();
-    showSetup(home->environment());
+    showSetup();
     setup().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&setup()));
     findButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(findButton(), Qt::Key_Space);
     QTRY_VERIFY(findButton()->isEnabled());
     // Shift+Tab then reaches Cancel and Continue, as before pressing Find.
-    QVERIFY(findButton()->hasFocus());
+    QTRY_VERIFY(findButton()->hasFocus());
 }
 
 void SetupFinderTest::findingNothingTellsWhereItLooked()
 {
-    showSetup(home->environment());
+    showSetup();
     clickFindAndWait();
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    const QString text = fakes->messages.shown[0].text;
-    QCOMPARE(fakes->messages.shown[0].title, QStringLiteral("Project1"));
+    QCOMPARE(dialogs->shown.size(), 1);
+    const QString text = dialogs->shown[0].text;
+    QCOMPARE(dialogs->shown[0].title, QStringLiteral("Project1"));
     QVERIFY2(text.startsWith(QStringLiteral("Quillet found no sof2mp.cfg file.")), qPrintable(text));
     for (const char* place : {".wine", "Games/*", ".local/share/Steam", ".PlayOnLinux/wineprefix/*"})
         QVERIFY2(text.contains(at(place)), qPrintable(text));
@@ -178,15 +183,23 @@ void SetupFinderTest::findingNothingTellsWhereItLooked()
 
 void SetupFinderTest::aStoppedSearchSaysSo()
 {
-    installThreePrefixes();
-    finder::SearchEnvironment environment = home->environment();
-    environment.budget.folders = 1;
-    showSetup(environment);
-    clickFindAndWait();
+    // A search stops after 20000 folders, more than a test can make in good
+    // time: the window is handed such a search's end as Find waits for it.
+    showSetup();
+    QTest::mouseClick(findButton(), Qt::LeftButton);
+    finder::SearchResult stopped;
+    stopped.lookedIn = {home->at(".wine")};
+    stopped.stoppedEarly = true;
+    stopped.foldersSearched = 20000;
+    emit setup().findChild<ConfigFinder*>()->finished(stopped);
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QVERIFY2(fakes->messages.shown[0].text.contains(QStringLiteral("The search stopped early")),
-             qPrintable(fakes->messages.shown[0].text));
+    QVERIFY(findButton()->isEnabled());
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text,
+             QStringLiteral("Quillet found no sof2mp.cfg file. It looked in:\n%1\n"
+                            "The search stopped early, after 20000 folders, so some places were not looked through.\n"
+                            "Name your file with Browse, or type its full path.")
+                 .arg(at(".wine")));
 }
 
 void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
@@ -196,13 +209,13 @@ void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
     const QList<QWidget*> controls = setup().findChildren<QWidget*>();
     for (const QWidget* control : controls)
         before << control->geometry();
-    showSetup(home->environment());
+    showSetup();
 
     QTRY_COMPARE(foundLine()->text(), kOffer);
     QVERIFY(foundLine()->isVisible());
     QVERIFY2(foundLine()->fontMetrics().horizontalAdvance(kOffer) <= foundLine()->contentsRect().width(),
              "the offer does not fit its line");
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(setup().size(), QSize(look::twips(4680), look::twips(6345) + 42));
     for (int control = 0; control < controls.size(); ++control)
         QCOMPARE(controls[control]->geometry(), before[control]);
@@ -211,29 +224,25 @@ void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
 
     // Find takes it from there; the offer makes way for what was done.
     clickFindAndWait();
-    QVERIFY(fakes->messages.shown.value(0).text.startsWith(QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 left out.")));
+    QVERIFY(dialogs->shown.value(0).text.startsWith(QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 left out.")));
 }
 
 void SetupFinderTest::nothingFoundOffersNothing()
 {
     home->makeFolder(".wine/drive_c/Program Files/SOF2/base/mp"); // an install without its file
-    bool searched = false;
-    setup().setSearchEnvironment([this, &searched] {
-        searched = true;
-        return home->environment();
-    });
     setup().showWindow();
+    // The showing starts a search.
+    QVERIFY(setup().findChild<ConfigFinder*>()->isRunning());
     QVERIFY(QTest::qWaitForWindowExposed(&setup()));
 
-    QVERIFY(searched);
     QTRY_VERIFY(!setup().findChild<ConfigFinder*>()->isRunning());
     QVERIFY(foundLine()->text().isEmpty());
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 void SetupFinderTest::findComesLastAndCoversNoControl()
 {
-    showSetup(home->environment());
+    showSetup();
     QPushButton* find = findButton();
     QCOMPARE(find->text(), QStringLiteral("Find"));
     QCOMPARE(ProgramFixture::control(setup(), "Command8")->nextInFocusChain(), find);

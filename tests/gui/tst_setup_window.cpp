@@ -1,3 +1,4 @@
+#include "recorded_starts.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -11,8 +12,7 @@
 
 #include <memory>
 
-using Answer = desktop::MessageBoxes::Answer;
-using Buttons = desktop::MessageBoxes::Buttons;
+using Buttons = ShownMessage::Buttons;
 
 namespace {
 
@@ -38,6 +38,9 @@ public:
     SetupWindowTest() : WindowTest(MainWindow::leftToTheCase) {}
 
 private slots:
+    void init();
+    void cleanup();
+
     void continueRefusesAnEmptyFirstBox();
     void continueStoresTheBoxesAndRestarts_data();
     void continueStoresTheBoxesAndRestarts();
@@ -70,7 +73,23 @@ private:
         setup().showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&setup()));
     }
+
+    // Continue's restart starts nothing.
+    std::unique_ptr<RecordedStarts> starts;
 };
+
+void SetupWindowTest::init()
+{
+    WindowTest::init();
+    starts = std::make_unique<RecordedStarts>();
+    setup().startProgram = starts->starter();
+}
+
+void SetupWindowTest::cleanup()
+{
+    WindowTest::cleanup();
+    starts.reset();
+}
 
 void SetupWindowTest::continueRefusesAnEmptyFirstBox()
 {
@@ -79,15 +98,15 @@ void SetupWindowTest::continueRefusesAnEmptyFirstBox()
         QTest::keyClicks(box(number), QStringLiteral("/games/%1/sof2mp.cfg").arg(number));
     click("Command8");
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].title, QStringLiteral("Project1"));
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("You must spesific at least 1 sof2mp.cfg file!"));
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].title, QStringLiteral("Project1"));
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("You must spesific at least 1 sof2mp.cfg file!"));
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::Ok);
     QVERIFY(setup().isVisible());
     QCOMPARE(box(7)->text(), QStringLiteral("/games/7/sof2mp.cfg"));
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray());
-    QVERIFY(fakes->launcher.started.isEmpty());
-    QCOMPARE(fakes->exit.calls, 0);
+    QVERIFY(starts->started.isEmpty());
+    QCOMPARE(program->exits, 0);
 }
 
 void SetupWindowTest::continueStoresTheBoxesAndRestarts_data()
@@ -120,23 +139,23 @@ void SetupWindowTest::continueStoresTheBoxesAndRestarts()
     for (int number = 1; number <= 7; ++number)
         QTest::keyClicks(box(number), boxes.at(number - 1));
     // Made-up folders are asked about first (see below): stored anyway.
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command8");
 
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), stored);
     QVERIFY(setup().isHidden());
-    QVERIFY(fakes->messages.shown.size() <= 2);
-    QCOMPARE(fakes->messages.shown.last().text, kRestartText);
-    QCOMPARE(fakes->messages.shown.last().buttons, Buttons::Ok);
-    QCOMPARE(fakes->launcher.started.size(), 1);
+    QVERIFY(dialogs->shown.size() <= 2);
+    QCOMPARE(dialogs->shown.last().text, kRestartText);
+    QCOMPARE(dialogs->shown.last().buttons, Buttons::Ok);
+    QCOMPARE(starts->started.size(), 1);
 #ifdef Q_OS_WIN
     const QString ownCopy = QStringLiteral("/quillet.exe");
 #else
     const QString ownCopy = QStringLiteral("/quillet");
 #endif
-    QCOMPARE(fakes->launcher.started[0].program, QCoreApplication::applicationDirPath() + ownCopy);
-    QCOMPARE(fakes->launcher.started[0].state, desktop::ProgramLauncher::WindowState::Minimised);
-    QCOMPARE(fakes->exit.calls, 1);
+    QCOMPARE(starts->started[0].program, QCoreApplication::applicationDirPath() + ownCopy);
+    QCOMPARE(starts->started[0].state, platform::WindowState::Minimised);
+    QCOMPARE(program->exits, 1);
 }
 
 void SetupWindowTest::unsavedSettingsBringTheWindowBackAndNameTheFile()
@@ -146,47 +165,54 @@ void SetupWindowTest::unsavedSettingsBringTheWindowBackAndNameTheFile()
     showSetup();
     QTest::keyClicks(box(1), full("/a/sof2mp.cfg"));
     QTest::keyClicks(box(2), full("/b/sof2mp.cfg"));
-    fakes->messages.answer(Answer::Yes); // store the made-up folders anyway
+    dialogs->answer(QMessageBox::Yes); // store the made-up folders anyway
     click("Command8");
 
     QVERIFY(setup().isVisible());
     QCOMPARE(box(1)->text(), full("/a/sof2mp.cfg"));
     QCOMPARE(box(2)->text(), full("/b/sof2mp.cfg"));
-    QCOMPARE(fakes->messages.shown.size(), 2);
-    QVERIFY2(fakes->messages.shown[1].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(fakes->messages.shown[1].text));
-    QVERIFY(!fakes->messages.shown[1].text.contains(kRestartText));
-    QVERIFY(fakes->launcher.started.isEmpty());
-    QCOMPARE(fakes->exit.calls, 0);
+    QCOMPARE(dialogs->shown.size(), 2);
+    QVERIFY2(dialogs->shown[1].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(dialogs->shown[1].text));
+    QVERIFY(!dialogs->shown[1].text.contains(kRestartText));
+    QVERIFY(starts->started.isEmpty());
+    QCOMPARE(program->exits, 0);
 }
 
 void SetupWindowTest::failedRestartAsksThePlayerToStartAgain()
 {
-    fakes->launcher.succeeds = false;
+    starts->succeeds = false;
     showSetup();
     QTest::keyClicks(box(1), full("/a/sof2mp.cfg"));
-    fakes->messages.answer(Answer::Yes); // store the made-up folder anyway
+    dialogs->answer(QMessageBox::Yes); // store the made-up folder anyway
     click("Command8");
 
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()),
              QFile::encodeName(full("/a/sof2mp.cfg")) + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
-    QCOMPARE(fakes->messages.shown.size(), 3);
-    QCOMPARE(fakes->messages.shown[1].text, kRestartText);
-    QVERIFY2(fakes->messages.shown[2].text.contains(QStringLiteral("start it again yourself")),
-             qPrintable(fakes->messages.shown[2].text));
-    QCOMPARE(fakes->exit.calls, 0);
+    QCOMPARE(dialogs->shown.size(), 3);
+    QCOMPARE(dialogs->shown[1].text, kRestartText);
+    QVERIFY2(dialogs->shown[2].text.contains(QStringLiteral("start it again yourself")),
+             qPrintable(dialogs->shown[2].text));
+    QCOMPARE(program->exits, 0);
 }
 
 void SetupWindowTest::browseFillsItsOwnBoxAndCancelLeavesIt()
 {
+    // Wine keeps its games in a hidden folder.
+    const QString chosen = program->path(QStringLiteral(".wine/base/sof2mp.cfg"));
+    program->writeFile(chosen, "bind x say hi\r\n");
     showSetup();
-    fakes->files.answer(QStringLiteral("/games/one/sof2mp.cfg"));
+    dialogs->choose(chosen);
     click("Command3");
-    QCOMPARE(box(3)->text(), QStringLiteral("/games/one/sof2mp.cfg"));
+    // In the system's own separators, as Find writes paths.
+    QCOMPARE(box(3)->text(), QDir::toNativeSeparators(chosen));
+    QCOMPARE(dialogs->fileDialogs.size(), 1);
+    QCOMPARE(dialogs->fileDialogs[0].parent.data(), static_cast<QWidget*>(&setup()));
+    QVERIFY(dialogs->fileDialogs[0].showsHidden);
 
     QTest::keyClicks(box(5), QStringLiteral("typed"));
     click("Command5"); // cancelled: no answer
     click("Command1");
-    QCOMPARE(fakes->files.opened, 3);
+    QCOMPARE(dialogs->fileDialogs.size(), 3);
     QCOMPARE(box(5)->text(), QStringLiteral("typed"));
     QCOMPARE(box(1)->text(), QString());
     for (int number : {2, 4, 6, 7})
@@ -206,9 +232,9 @@ void SetupWindowTest::enterPressesNothingAndEscapeIsCancel()
 
     QTest::keyClick(box(7), Qt::Key_Escape);
     QVERIFY(setup().isHidden());
-    QVERIFY(fakes->messages.shown.isEmpty());
-    QCOMPARE(fakes->files.opened, 0);
-    QVERIFY(fakes->launcher.started.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
+    QVERIFY(dialogs->fileDialogs.isEmpty());
+    QVERIFY(starts->started.isEmpty());
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray());
     // Cancel keeps the edits for the next showing.
     showSetup();
@@ -240,7 +266,8 @@ void SetupWindowTest::browseOpensInTheBoxsFolderElseTheHome()
     showSetup();
     box(4)->setText(spelled(boxText));
     click("Command4");
-    QCOMPARE(fakes->files.startFolders, QStringList{spelled(opensIn)});
+    QCOMPARE(dialogs->fileDialogs.size(), 1);
+    QCOMPARE(dialogs->fileDialogs[0].folder, spelled(opensIn));
 }
 
 void SetupWindowTest::cancelKeepsEditsWhileCloseReadsTheFileAgain()
@@ -275,20 +302,20 @@ void SetupWindowTest::continueAsksBeforeStoringNamesThatCannotBeFiles()
 
     // No, the default, goes back to mend the names: nothing stored.
     click("Command8");
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text,
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text,
              QStringLiteral("These files' folders do not exist:\n%1\n\nThese are folders, not files:\n%2\n\n"
                             "Store the list anyway?")
                  .arg(gone, QDir::toNativeSeparators(game)));
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNoDefaultNo);
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::YesNoDefaultNo);
     QVERIFY(setup().isVisible());
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray());
-    QVERIFY(fakes->launcher.started.isEmpty());
+    QVERIFY(starts->started.isEmpty());
 
     // Yes stores them as they are.
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     click("Command8");
-    QCOMPARE(fakes->messages.shown.last().text, kRestartText);
+    QCOMPARE(dialogs->shown.last().text, kRestartText);
     QVERIFY(ProgramFixture::contentOf(program->settingsFile()).contains(QFile::encodeName(gone)));
 }
 
@@ -326,12 +353,12 @@ void SetupWindowTest::continueRefusesANameThatIsNotAFullPath()
     QTest::keyClicks(box(2), full("/games/sof2mp.cfg"));
     click("Command8");
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, told);
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text, told);
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::Ok);
     QVERIFY(setup().isVisible());
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray());
-    QVERIFY(fakes->launcher.started.isEmpty());
+    QVERIFY(starts->started.isEmpty());
 }
 
 void SetupWindowTest::continueAsksAboutAnotherFileAndOneFileNamedTwice_data()
@@ -362,9 +389,9 @@ void SetupWindowTest::continueAsksAboutAnotherFileAndOneFileNamedTwice()
     QTest::keyClicks(box(2), QDir::toNativeSeparators(program->path(second)));
     click("Command8");
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, question);
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNoDefaultNo);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text, question);
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::YesNoDefaultNo);
     QVERIFY(setup().isVisible());
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray());
 }

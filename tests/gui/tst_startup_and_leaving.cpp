@@ -13,8 +13,7 @@
 #include <csignal>
 #include <memory>
 
-using Answer = desktop::MessageBoxes::Answer;
-using Buttons = desktop::MessageBoxes::Buttons;
+using Buttons = ShownMessage::Buttons;
 
 class StartupAndLeavingTest : public WindowTest {
     Q_OBJECT
@@ -58,13 +57,15 @@ core::TargetList StartupAndLeavingTest::masterAndOneCopy()
 
 void StartupAndLeavingTest::firstRunLeadsIntoTheSetupWindowAfterAboutASecond()
 {
+    program.reset();
+    program = std::make_unique<ProgramFixture>(app::Program::StartupLoad::afterASecond);
     QElapsedTimer clock;
     clock.start();
     quillet& main = program->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QVERIFY(!program->setupWindow().isVisible());
-    QCOMPARE(program->setupWindow().targets, core::TargetList());
+    QCOMPARE(program->targets, core::TargetList());
 
     QTRY_VERIFY_WITH_TIMEOUT(program->setupWindow().isVisible(), 5000);
     QVERIFY(clock.elapsed() >= 900);
@@ -74,7 +75,7 @@ void StartupAndLeavingTest::firstRunLeadsIntoTheSetupWindowAfterAboutASecond()
     QCOMPARE(QFileInfo(program->settingsFile()).size(), 0);
     QVERIFY(QFileInfo::exists(program->settingsFile()));
     QVERIFY(ProgramFixture::control<QLineEdit>(program->setupWindow(), "Text1")->text().isEmpty());
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 void StartupAndLeavingTest::startupLoadFillsTheTargetList_data()
@@ -113,8 +114,8 @@ void StartupAndLeavingTest::startupLoadFillsTheTargetList()
         expected[slot] = lines.at(int(slot)).toStdString();
 
     program->mainWindow().show();
-    QTRY_VERIFY_WITH_TIMEOUT(!program->startupLoad.isActive(), 5000);
-    QCOMPARE(program->setupWindow().targets, core::TargetList::fromTexts(expected));
+    program->loadTargets();
+    QCOMPARE(program->targets, core::TargetList::fromTexts(expected));
     QCOMPARE(program->setupWindow().isVisible(), setupOpens);
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), settings);
 }
@@ -123,62 +124,63 @@ void StartupAndLeavingTest::unreadableSettingsOpenTheSetupWindowAndSayWhy()
 {
     QVERIFY(QDir().mkpath(program->settingsFile()));
     program->mainWindow().show();
-    QTRY_VERIFY_WITH_TIMEOUT(program->setupWindow().isVisible(), 5000);
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::Ok);
-    QVERIFY2(fakes->messages.shown[0].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(fakes->messages.shown[0].text));
+    program->loadTargets();
+    QVERIFY(program->setupWindow().isVisible());
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::Ok);
+    QVERIFY2(dialogs->shown[0].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(dialogs->shown[0].text));
 }
 
 void StartupAndLeavingTest::exitAnsweredNoChangesNothing()
 {
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     main.show();
-    fakes->messages.answer(Answer::No);
+    dialogs->answer(QMessageBox::No);
     exitItem()->trigger();
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(dialogs->shown.size(), 1);
     // The question names the file leaving would replace, and where its copy goes.
-    QCOMPARE(fakes->messages.shown[0].text,
+    QCOMPARE(dialogs->shown[0].text,
              QStringLiteral("Are you sure you want to exit?\n\nLeaving copies your first file, %1, over these files, "
                             "which differ from it:\n%2\n\nQuillet keeps a copy of each first: File > Backups\u2026 "
                             "puts one back.")
                  .arg(program->path(QStringLiteral("master.cfg")), program->path(QStringLiteral("copy.cfg"))));
-    QCOMPARE(fakes->messages.shown[0].title, QStringLiteral("Project1"));
-    QCOMPARE(fakes->messages.shown[0].buttons, Buttons::YesNo);
+    QCOMPARE(dialogs->shown[0].title, QStringLiteral("Project1"));
+    QCOMPARE(dialogs->shown[0].buttons, Buttons::YesNo);
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("old\r\n"));
-    QCOMPARE(fakes->exit.calls, 0);
+    QCOMPARE(program->exits, 0);
     QVERIFY(main.isVisible());
 }
 
 void StartupAndLeavingTest::exitAnsweredYesCopiesOnceAndEnds()
 {
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     main.show();
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     exitItem()->trigger();
 
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("bind x say master\r\n"));
-    QCOMPARE(fakes->exit.calls, 1);
+    QCOMPARE(program->exits, 1);
     QCOMPARE(QDir(program->home.path()).entryList({QStringLiteral("*.cfg")}).size(), 2);
 
     // Were the close to copy again, this later master would reach the copy.
     program->writeFile(program->path(QStringLiteral("master.cfg")), "changed\r\n");
     main.close();
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("bind x say master\r\n"));
-    QCOMPARE(fakes->messages.shown.size(), 1);
+    QCOMPARE(dialogs->shown.size(), 1);
 }
 
 void StartupAndLeavingTest::closingTheWindowCopiesWithoutAskingOnce()
 {
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     main.show();
     QVERIFY(main.close());
 
     QVERIFY(main.isHidden());
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("bind x say master\r\n"));
 
     program->writeFile(program->path(QStringLiteral("master.cfg")), "changed\r\n");
@@ -189,24 +191,24 @@ void StartupAndLeavingTest::closingTheWindowCopiesWithoutAskingOnce()
 
 void StartupAndLeavingTest::copyFailureIsToldAndTheProgramStillEnds()
 {
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     core::TargetList targets = masterAndOneCopy();
     const QString missing = program->path(QStringLiteral("never written.cfg"));
     targets.addrs = QFile::encodeName(missing).toStdString();
     program->targets = targets;
     main.show();
-    fakes->messages.answer(Answer::Yes);
+    dialogs->answer(QMessageBox::Yes);
     exitItem()->trigger();
 
-    QCOMPARE(fakes->messages.shown.size(), 2);
-    QCOMPARE(fakes->messages.shown[1].buttons, Buttons::Ok);
-    QCOMPARE(fakes->messages.shown[1].text,
+    QCOMPARE(dialogs->shown.size(), 2);
+    QCOMPARE(dialogs->shown[1].buttons, Buttons::Ok);
+    QCOMPARE(dialogs->shown[1].text,
              QStringLiteral("Quillet could not copy %1 over your other configuration files: the file does not exist. "
                             "They were left as they were.\n\nQuillet keeps a copy of each file before it replaces "
                             "it, in %2. File > Backups\u2026 puts one back.")
                  .arg(missing, platform::fromNativePath(core::backupFolder().value())));
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("old\r\n"));
-    QCOMPARE(fakes->exit.calls, 1);
+    QCOMPARE(program->exits, 1);
 }
 
 void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds_data()
@@ -224,7 +226,7 @@ void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds_data()
 void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds()
 {
     QFETCH(int, signalNumber);
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     main.show();
     app::TerminationWatcher watcher;
@@ -234,13 +236,13 @@ void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds()
     QTRY_COMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))),
                  QByteArray("bind x say master\r\n"));
     QVERIFY(main.isHidden());
-    QCOMPARE(fakes->exit.calls, 1);
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QCOMPARE(program->exits, 1);
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 void StartupAndLeavingTest::sessionEndMakesTheCopies()
 {
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     main.show();
     app::TerminationWatcher watcher;
@@ -253,15 +255,15 @@ void StartupAndLeavingTest::sessionEndMakesTheCopies()
 
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("copy.cfg"))), QByteArray("bind x say master\r\n"));
     QVERIFY(main.isHidden());
-    QVERIFY(fakes->messages.shown.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
     // Like the close button: other windows may still be shown, so the program ends with the last of them.
-    QCOMPARE(fakes->exit.calls, 0);
+    QCOMPARE(program->exits, 0);
 }
 
 void StartupAndLeavingTest::hiddenSetupWindowDoesNotKeepTheProgramAlive()
 {
     // Qt ends the program on the last window's close only inside its event loop, so run one.
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     main.show();
     main.findChild<QAction*>(QStringLiteral("options"))->trigger();
     QTest::mouseClick(ProgramFixture::control(program->setupWindow(), "Command9"), Qt::LeftButton);
@@ -286,12 +288,12 @@ void StartupAndLeavingTest::firstLineThatIsNotAFullPathIsLeftOutAndNothingIsSpre
     program->writeFile(program->settingsFile(), "# my SOF2 configs\r\n" + QFile::encodeName(real) + "\r\n");
     quillet& main = program->mainWindow();
     main.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!program->startupLoad.isActive(), 5000);
+    program->loadTargets();
 
     QCOMPARE(program->targets.addrs, std::string());
     QCOMPARE(program->targets.filea, QFile::encodeName(real).toStdString());
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    const QString told = fakes->messages.shown[0].text;
+    QCOMPARE(dialogs->shown.size(), 1);
+    const QString told = dialogs->shown[0].text;
     QVERIFY2(told.contains(QStringLiteral("line 1: # my SOF2 configs")) && told.contains(QStringLiteral("copies no file")),
              qPrintable(told));
 
@@ -312,29 +314,29 @@ void StartupAndLeavingTest::firstFileMadeThisRunIsNotSpread()
     program->writeFile(program->settingsFile(), QFile::encodeName(first) + "\r\n" + QFile::encodeName(real) + "\r\n");
     quillet& main = program->mainWindow();
     main.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!program->startupLoad.isActive(), 5000);
+    program->loadTargets();
     QVERIFY(!program->firstTargetHeldContentAtStart);
 
     program->writeFile(first, "bind F1 say hi\r\n"); // what this run's append leaves
     main.close();
 
     QCOMPARE(ProgramFixture::contentOf(real), config);
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QVERIFY2(fakes->messages.shown[0].text.contains(QStringLiteral("missing or empty when Quillet started")),
-             qPrintable(fakes->messages.shown[0].text));
+    QCOMPARE(dialogs->shown.size(), 1);
+    QVERIFY2(dialogs->shown[0].text.contains(QStringLiteral("missing or empty when Quillet started")),
+             qPrintable(dialogs->shown[0].text));
 }
 
 void StartupAndLeavingTest::exitQuestionNamesNoFileAlreadyTheSame()
 {
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     program->writeFile(program->path(QStringLiteral("copy.cfg")), "bind x say master\r\n");
     main.show();
-    fakes->messages.answer(Answer::No);
+    dialogs->answer(QMessageBox::No);
     exitItem()->trigger();
 
-    QCOMPARE(fakes->messages.shown.size(), 1);
-    QCOMPARE(fakes->messages.shown[0].text, QStringLiteral("Are you sure you want to exit?"));
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Are you sure you want to exit?"));
 }
 
 QTEST_MAIN(StartupAndLeavingTest)

@@ -1,15 +1,9 @@
-// The system's dialogs: a message box belongs to the window it was asked
-// from and stands in front of it, whichever window was active before; the
-// open-file dialog starts where it is told and shows hidden folders.
-#include "ui/services/file_dialogs.h"
-#include "ui/services/message_boxes.h"
+// The program's message boxes: each belongs to the window it was asked from
+// and stands in front of it, whichever window was active before.
+#include "ui/services/player_messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,29 +13,24 @@
 #include <QTimer>
 #include <QWidget>
 
-using desktop::MessageBoxes;
-
 class SystemDialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void theBoxBelongsToTheAskingWindowAndComesToTheFront_data();
     void theBoxBelongsToTheAskingWindowAndComesToTheFront();
-    void openFileStartsInItsFolderAndShowsHiddenOnes();
 };
 
 void SystemDialogsTest::theBoxBelongsToTheAskingWindowAndComesToTheFront_data()
 {
-    QTest::addColumn<MessageBoxes::Buttons>("buttons");
-    QTest::addColumn<MessageBoxes::Answer>("answer");
-    QTest::newRow("a message") << MessageBoxes::Buttons::Ok << MessageBoxes::Answer::Ok;
-    QTest::newRow("a question, No by default") << MessageBoxes::Buttons::YesNoDefaultNo << MessageBoxes::Answer::No;
+    QTest::addColumn<bool>("question"); // else a message with OK
+    QTest::newRow("a message") << false;
+    QTest::newRow("a question, No by default") << true;
 }
 
 void SystemDialogsTest::theBoxBelongsToTheAskingWindowAndComesToTheFront()
 {
-    QFETCH(MessageBoxes::Buttons, buttons);
-    QFETCH(MessageBoxes::Answer, answer);
+    QFETCH(bool, question);
     QWidget asking;
     auto* control = new QLineEdit(&asking);
     asking.show();
@@ -66,42 +55,15 @@ void SystemDialogsTest::theBoxBelongsToTheAskingWindowAndComesToTheFront()
         QTRY_VERIFY(QApplication::activeWindow() == box);
         active = true;
     });
-    desktop::QtMessageBoxes boxes;
-    QCOMPARE(boxes.show(control, QStringLiteral("Project1"), QStringLiteral("Text"), buttons), answer);
+    // The default button answers: No for the question.
+    if (question)
+        QVERIFY(!player::ask(control, QStringLiteral("Text"), true));
+    else
+        player::tell(control, QStringLiteral("Text"));
 
     QCOMPARE(owner.data(), &asking);
     QVERIFY(visible);
     QVERIFY(active);
-}
-
-void SystemDialogsTest::openFileStartsInItsFolderAndShowsHiddenOnes()
-{
-    QTemporaryDir home;
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".wine/base")));
-    const QString file = home.filePath(QStringLiteral(".wine/base/sof2mp.cfg"));
-    QFile made(file);
-    QVERIFY(made.open(QIODevice::WriteOnly));
-    made.close();
-
-    QString shownFolder;
-    bool showsHidden = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        const auto chooseIt = qScopeGuard([dialog, &file] {
-            dialog->selectFile(file);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        shownFolder = dialog->directory().absolutePath();
-        showsHidden = dialog->filter().testFlag(QDir::Hidden);
-    });
-    desktop::QtFileDialogs dialogs;
-    const QString chosen = dialogs.openFileName(nullptr, QDir::toNativeSeparators(home.path()));
-
-    QCOMPARE(shownFolder, QDir(home.path()).absolutePath());
-    QVERIFY(showsHidden);
-    // In the system's own separators, as Find writes paths.
-    QCOMPARE(chosen, QDir::toNativeSeparators(file));
 }
 
 QTEST_MAIN(SystemDialogsTest)

@@ -199,7 +199,7 @@ private:
     QWidget& window(const QByteArray& name)
     {
         if (name == "quillet")
-            return program->mainWindowWithoutLoad();
+            return program->mainWindow();
         if (name == "frmKeys")
             return program->keysWindow();
         if (name == "BackupsWindow")
@@ -222,7 +222,7 @@ void WindowLayoutTest::cleanup()
 
 void WindowLayoutTest::windowsHaveTheirCaptionAndClientArea()
 {
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QCOMPARE(main.objectName(), QStringLiteral("quillet"));
@@ -274,7 +274,7 @@ void WindowLayoutTest::controlsSitWhereDesignedWhateverTheWindowSize()
 void WindowLayoutTest::noCaptionIsClipped()
 {
     QStringList clipped;
-    for (QWidget* form : {static_cast<QWidget*>(&program->mainWindowWithoutLoad()),
+    for (QWidget* form : {static_cast<QWidget*>(&program->mainWindow()),
                           static_cast<QWidget*>(&program->setupWindow())}) {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -292,7 +292,7 @@ void WindowLayoutTest::noCaptionIsClipped()
 
 void WindowLayoutTest::mainWindowOpensEmptyWithFocusOnName()
 {
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
 
@@ -309,7 +309,7 @@ void WindowLayoutTest::mainWindowOpensEmptyWithFocusOnName()
 
 void WindowLayoutTest::mainWindowMenus()
 {
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     const QList<QAction*> bar = main.menuBar()->actions();
     QCOMPARE(bar.size(), 2);
     QCOMPARE(bar.at(0)->text(), QStringLiteral("&File"));
@@ -386,7 +386,7 @@ void WindowLayoutTest::tabOrder()
 
 void WindowLayoutTest::boxesLookAsDesigned()
 {
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     auto* text2 = ProgramFixture::control<QLineEdit>(main, "Text2");
     auto* text3 = ProgramFixture::control<QLineEdit>(main, "Text3");
     QVERIFY(!text2->isEnabled());
@@ -417,7 +417,7 @@ void WindowLayoutTest::mainWindowLeavesTheApplicationFontAsItWas()
 {
     const QString before = QApplication::font().toString();
     const QString messageBoxBefore = QApplication::font("QMessageBox").toString();
-    quillet& main = program->mainWindowWithoutLoad();
+    quillet& main = program->mainWindow();
     QCOMPARE(QApplication::font().toString(), before);
     QCOMPARE(QMessageBox().font().toString(), messageBoxBefore);
     QVERIFY(main.font().toString() != before);

@@ -38,7 +38,7 @@ frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
     ui->picIcon->setPixmap(QApplication::windowIcon().pixmap(kIconSize, kIconSize));
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::accept);
-    connect(ui->cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
+    connect(ui->cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(this, startProgram); });
 }
 
 frmAbout::~frmAbout() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/program_launcher.h"
 #include "ui/widgets/secondary_window.h"
 
 #include <QDialog>
@@ -25,6 +26,9 @@ public:
     // OK, Enter and Escape hide the window; it stays built.
     void accept() override;
     void reject() override;
+
+    // What System Info starts the system's program with.
+    platform::ProgramStart startProgram = platform::startDetached;
 
 private:
     void load();

@@ -1,8 +1,7 @@
 #include "ui/info/sysinfo_launcher.h"
 
-#include "ui/services/app_info.h"
 #include "core/registry/registry.h"
-#include "ui/services/services.h"
+#include "ui/services/player_messages.h"
 #include "platform/ui/text_encoding.h"
 
 #include <QDir>
@@ -25,21 +24,18 @@ constexpr const char* kSearchedPrograms[] = {"kinfocenter", "hardinfo2", "hardin
 
 void tellUnavailable(QWidget* parent)
 {
-    desktop::services().messages->show(parent, QString::fromLatin1(kApplicationTitle),
-                                       QStringLiteral("System Information Is Unavailable At This Time"),
-                                       desktop::MessageBoxes::Buttons::Ok);
+    player::tell(parent, QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
-void start(QWidget* parent, const QString& program)
+void start(QWidget* parent, const QString& program, const platform::ProgramStart& startProgram)
 {
-    using desktop::ProgramLauncher;
-    if (!desktop::services().launcher->startDetached(program, ProgramLauncher::WindowState::Normal))
+    if (!startProgram(program, platform::WindowState::Normal))
         tellUnavailable(parent);
 }
 
-void start(QWidget* parent, const std::string& path)
+void start(QWidget* parent, const std::string& path, const platform::ProgramStart& startProgram)
 {
-    start(parent, platform::fromNativePath(path));
+    start(parent, platform::fromNativePath(path), startProgram);
 }
 
 } // namespace
@@ -50,7 +46,8 @@ bool isNormalFile(const QString& path)
     return file.isFile() && !file.isHidden();
 }
 
-void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fileExists)
+void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fileExists,
+                  const platform::ProgramStart& startProgram)
 {
     using core::KeyRead;
     using core::Registry;
@@ -59,7 +56,7 @@ void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fil
     std::string path;
     switch (core::GetKeyValue(registry, Registry::kLocalMachine, kProgramKey, kProgramValue, path)) {
     case KeyRead::Found:
-        start(parent, path);
+        start(parent, path, startProgram);
         return;
     case KeyRead::NoData:
         tellUnavailable(parent);
@@ -78,7 +75,7 @@ void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fil
         tellUnavailable(parent);
         return;
     }
-    start(parent, path);
+    start(parent, path, startProgram);
 }
 
 QString findSysInfoProgram(const QString& searchPath)
@@ -97,20 +94,20 @@ QString findSysInfoProgram(const QString& searchPath)
     return {};
 }
 
-void StartSysInfoOnSearchPath(QWidget* parent, const QString& searchPath)
+void StartSysInfoOnSearchPath(QWidget* parent, const QString& searchPath, const platform::ProgramStart& startProgram)
 {
     const QString program = findSysInfoProgram(searchPath);
     if (program.isEmpty()) {
         tellUnavailable(parent);
         return;
     }
-    start(parent, program);
+    start(parent, program, startProgram);
 }
 
-void StartSysInfo(QWidget* parent)
+void StartSysInfo(QWidget* parent, const platform::ProgramStart& startProgram)
 {
     if (const auto registry = core::systemRegistry())
-        StartSysInfo(parent, *registry, isNormalFile);
+        StartSysInfo(parent, *registry, isNormalFile, startProgram);
     else
-        StartSysInfoOnSearchPath(parent, qEnvironmentVariable("PATH"));
+        StartSysInfoOnSearchPath(parent, qEnvironmentVariable("PATH"), startProgram);
 }

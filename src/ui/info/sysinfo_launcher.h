@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/program_launcher.h"
+
 #include <functional>
 
 class QString;
@@ -16,8 +18,10 @@ using FileTest = std::function<bool(const QString& path)>;
 bool isNormalFile(const QString& path);
 
 // Starts the system's System Information program, found through the registry,
-// or tells the player it cannot, in a message box over `parent`.
-void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fileExists);
+// with `startProgram`, or tells the player it cannot, in a message box over
+// `parent`.
+void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fileExists,
+                  const platform::ProgramStart& startProgram);
 
 // Where the system keeps no registry: the first of the usual system-information
 // programs that this user may start, looked for in the absolute folders of
@@ -25,7 +29,7 @@ void StartSysInfo(QWidget* parent, core::Registry& registry, const FileTest& fil
 QString findSysInfoProgram(const QString& searchPath);
 
 // Starts that program, or tells the player it cannot, as above.
-void StartSysInfoOnSearchPath(QWidget* parent, const QString& searchPath);
+void StartSysInfoOnSearchPath(QWidget* parent, const QString& searchPath, const platform::ProgramStart& startProgram);
 
 // The same on this system: through its registry on Windows, elsewhere on PATH.
-void StartSysInfo(QWidget* parent);
+void StartSysInfo(QWidget* parent, const platform::ProgramStart& startProgram);

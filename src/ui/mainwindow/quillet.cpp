@@ -22,7 +22,6 @@
 #include "ui/mainwindow/refusal_note.h"
 #include "ui/widgets/press_key_button.h"
 #include "ui/widgets/single_line_validator.h"
-#include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"
 #include "ui_quillet.h"
@@ -36,6 +35,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -58,9 +58,10 @@ std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options
 
 } // namespace
 
-quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldContentAtStart)
-    : targets_(targets), firstTargetHeldContentAtStart_(firstTargetHeldContentAtStart),
-      ui(std::make_unique<Ui::quillet>())
+quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldContentAtStart,
+                 const core::ProcessList& processes, std::function<void()> exitNow)
+    : targets_(targets), firstTargetHeldContentAtStart_(firstTargetHeldContentAtStart), processes_(processes),
+      exitNow_(std::move(exitNow)), ui(std::make_unique<Ui::quillet>())
 {
     // Set before the controls are made, so each is laid out once, in this
     // font. The widest option caption, "KeyPad - Home", fits its button from
@@ -478,7 +479,7 @@ void quillet::askAndAppend(const std::string& line, const KeyNoteWords& words, b
     details.keyNow = words.questionLine(unbinds);
     details.keyDoesMoreThanTalk = words.doesMoreThanTalk;
     details.warnings = words.warnings;
-    const AppendQuestion question = appendQuestion(*desktop::services().processes, details);
+    const AppendQuestion question = appendQuestion(processes_, details);
     if (player::ask(askingWindow, question.text, question.warns))
         appendToTargets(line, askingWindow);
 }
@@ -610,7 +611,7 @@ void quillet::exitAfterAsking()
     if (!player::ask(this, player::exitQuestion(targets_.addrs, replaced)))
         return;
     leaveOnce();
-    desktop::services().exit->exitNow();
+    exitNow_();
 }
 
 void quillet::closeEvent(QCloseEvent* event)

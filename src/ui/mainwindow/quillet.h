@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@
 class QLineEdit;
 class QRadioButton;
 class RadioCallsReader;
+
+namespace core {
+class ProcessList;
+}
 
 namespace Ui {
 class quillet;
@@ -34,8 +39,11 @@ class quillet final : public QMainWindow {
 
 public:
     // `firstTargetHeldContentAtStart`: see core::synchroniseTargets; the
-    // Exit question names the files leaving would replace.
-    quillet(const core::TargetList& targets, const bool& firstTargetHeldContentAtStart);
+    // Exit question names the files leaving would replace. `processes` tells
+    // whether the game runs as a bind is added; `exitNow` ends the process
+    // after Exit, once the targets are synchronised.
+    quillet(const core::TargetList& targets, const bool& firstTargetHeldContentAtStart,
+            const core::ProcessList& processes, std::function<void()> exitNow);
     ~quillet() override;
 
     // Chooses the key the game binds as `gameName` for the next bind: its
@@ -125,6 +133,8 @@ private:
 
     const core::TargetList& targets_;
     const bool& firstTargetHeldContentAtStart_;
+    const core::ProcessList& processes_;
+    const std::function<void()> exitNow_;
     std::unique_ptr<Ui::quillet> ui;
     std::vector<QRadioButton*> keyOptions_;
     std::vector<QRadioButton*> kindOptions_;

@@ -1,28 +1,49 @@
 #include "ui/services/player_messages.h"
 
 #include "ui/services/app_info.h"
-#include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace player {
 
+namespace {
+
+// Every box of the program: titled with its name, no icon.
+QMessageBox::StandardButton showBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton)
+{
+    // The box belongs to the window it was asked from, so the system keeps it
+    // above that window: a box behind a window leaves the window looking frozen.
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text, buttons,
+                    parent ? parent->window() : nullptr);
+    box.setDefaultButton(defaultButton);
+    // Shown and brought to the front before it waits: some window managers
+    // (Wine's among them) leave a new box behind the active window.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
 void tell(QWidget* parent, const QString& text)
 {
-    desktop::services().messages->show(parent, QString::fromLatin1(kApplicationTitle), text,
-                                        desktop::MessageBoxes::Buttons::Ok);
+    showBox(parent, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool ask(QWidget* parent, const QString& question, bool noByDefault)
 {
-    using Buttons = desktop::MessageBoxes::Buttons;
-    return desktop::services().messages->show(parent, QString::fromLatin1(kApplicationTitle), question,
-                                               noByDefault ? Buttons::YesNoDefaultNo : Buttons::YesNo)
-           == desktop::MessageBoxes::Answer::Yes;
+    // Closing the box with Escape or its title bar answers No.
+    return showBox(parent, question, QMessageBox::Yes | QMessageBox::No,
+                   noByDefault ? QMessageBox::No : QMessageBox::Yes)
+           == QMessageBox::Yes;
 }
 
 QString failureList(const core::FileErrors& failures)

@@ -6,7 +6,6 @@
 #include "core/settings/target_check.h"
 #include "ui/setup/config_finder.h"
 #include "ui/widgets/single_line_validator.h"
-#include "ui/services/services.h"
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"
 #include "ui_newusr.h"
@@ -14,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -55,8 +57,8 @@ QString countOfFiles(std::size_t count)
 
 } // namespace
 
-Newusr::Newusr(core::TargetList& targets)
-    : targets(targets), ui(std::make_unique<Ui::Newusr>()), finder_(new ConfigFinder(this))
+Newusr::Newusr(std::function<void()> exitNow)
+    : exitNow_(std::move(exitNow)), ui(std::make_unique<Ui::Newusr>()), finder_(new ConfigFinder(this))
 {
     ui->setupUi(this);
     keepFixedSize(*this, size());
@@ -115,11 +117,6 @@ void Newusr::load()
     ui->Text1->setFocus();
 }
 
-void Newusr::setSearchEnvironment(std::function<finder::SearchEnvironment()> maker)
-{
-    finder_->setEnvironment(std::move(maker));
-}
-
 void Newusr::showEvent(QShowEvent* event)
 {
     SecondaryWindow::showEvent(event);
@@ -151,9 +148,13 @@ void Newusr::browseInto(QLineEdit* box)
                            : named.isDir()                                        ? named.absoluteFilePath()
                                                                                   : named.absolutePath();
     const QString start = !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
-    const QString path = desktop::services().files->openFileName(this, QDir::toNativeSeparators(start));
-    if (!path.isEmpty())
-        box->setText(path);
+    QFileDialog dialog(this, QString(), QDir::toNativeSeparators(start));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Games under Wine and Steam live in hidden folders: .wine, .steam, .local.
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        // Written as the system writes paths, as Find writes them.
+        box->setText(QDir::toNativeSeparators(dialog.selectedFiles().front()));
 }
 
 void Newusr::storeAndRestart()
@@ -185,12 +186,12 @@ void Newusr::storeAndRestart()
 void Newusr::restart()
 {
     const QString program = QCoreApplication::applicationDirPath() + QLatin1String(kProgramFile);
-    if (!desktop::services().launcher->startDetached(program, desktop::ProgramLauncher::WindowState::Minimised)) {
+    if (!startProgram(program, platform::WindowState::Minimised)) {
         // The list is saved; ending now would leave the player with no program at all.
         player::tell(this, player::restartFailedMessage(program));
         return;
     }
-    desktop::services().exit->exitNow();
+    exitNow_();
 }
 
 void Newusr::find()

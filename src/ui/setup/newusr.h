@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/finder/search_environment.h"
 #include "core/settings/target_list.h"
+#include "platform/ui/program_launcher.h"
 #include "ui/widgets/secondary_window.h"
 
 #include <QWidget>
@@ -22,28 +22,25 @@ class Newusr;
 }
 
 // The setup window, where the player names the configuration files. It
-// shows the process's target list under its own name, but the list belongs
-// to the program and outlives the window.
+// shows and stores the settings file's lines, as the player typed them;
+// Continue then starts the program anew, which reads them.
 // A plain window rather than a dialog: Enter presses nothing here, and
 // Escape is Cancel.
 class Newusr final : public SecondaryWindow<QWidget> {
     Q_OBJECT
 
 public:
-    explicit Newusr(core::TargetList& targets);
+    // `exitNow` ends the process once the new copy has started.
+    explicit Newusr(std::function<void()> exitNow);
     ~Newusr() override;
 
-    // Filled once by the start-up load; read when binds are appended and
-    // when the targets are synchronised on leaving.
-    core::TargetList& targets;
+    // What Continue starts the program's new copy with.
+    platform::ProgramStart startProgram = platform::startDetached;
 
     // Shows the window, not modal, with the keyboard focus. Fills the boxes
     // from the settings file when the window is not built (first showing, or
     // after the title-bar close); after Cancel the edits are still there.
     void showWindow();
-
-    // Where "Find" and the search on showing look; this system by default.
-    void setSearchEnvironment(std::function<finder::SearchEnvironment()> maker);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +62,7 @@ private:
     // In the line under the buttons when it fits there, else in a message.
     void report(const QString& text);
 
+    const std::function<void()> exitNow_;
     std::unique_ptr<Ui::Newusr> ui;
     ConfigFinder* finder_;
     bool fillWhenFound_ = false; // "Find" waits for the running search

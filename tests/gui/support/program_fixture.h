@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/program.h"
+#include "core/game/running_game.h"
 #include "ui/info/frmabout.h"
 #include "ui/info/frmhlp.h"
 #include "ui/mainwindow/quillet.h"
@@ -14,9 +15,31 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+// A process list that holds the names it is given, and no others unless
+// it is told to see a real list's too.
+class ListedProcesses final : public core::ProcessList {
+public:
+    bool anyProcessNamed(const NameTest& matches) const override
+    {
+        for (const std::string& name : names)
+            if (matches(name))
+                return true;
+        return alsoSeen && alsoSeen->anyProcessNamed(matches);
+    }
+
+    std::vector<std::string> names;
+    const core::ProcessList* alsoSeen = nullptr;
+};
+
 // The program as main() makes it, with its windows torn down as main()
 // tears them down; and a home of its own for the settings file, the backups
-// and the setup window's search, so tests never touch the player's.
+// and the setup window's search, so tests never touch the player's. No game
+// runs unless a test lists one, the start-up load waits for the test unless
+// it asks for the real delay, and ending the process is only counted.
 class ProgramFixture : public app::Program {
 public:
 #ifdef Q_OS_WIN
@@ -31,11 +54,9 @@ public:
     static constexpr char kSettingsInConfig[] = "quillet/dims.dll";
 #endif
 
-    ProgramFixture()
+    explicit ProgramFixture(StartupLoad startupLoad = StartupLoad::byCaller)
+        : ProgramFixture(startupLoad, new ListedProcesses)
     {
-        qputenv(kConfigVariable, QFile::encodeName(QDir::toNativeSeparators(home.filePath(QStringLiteral("config")))));
-        qputenv(kDataVariable, QFile::encodeName(QDir::toNativeSeparators(home.filePath(QStringLiteral("data")))));
-        qputenv(kHomeVariable, QFile::encodeName(QDir::toNativeSeparators(home.path())));
     }
 
     QString settingsFile() const
@@ -65,15 +86,6 @@ public:
         return note.accessibleDescription().isEmpty() ? note.text() : note.accessibleDescription();
     }
 
-    // The main window with its start-up load held back, so a test sets the
-    // target list itself.
-    quillet& mainWindowWithoutLoad()
-    {
-        quillet& window = mainWindow();
-        startupLoad.stop();
-        return window;
-    }
-
     template <typename Control = QWidget>
     static Control* control(const QWidget& window, const char* name)
     {
@@ -84,4 +96,20 @@ public:
     }
 
     QTemporaryDir home;
+    // The running programs the main window sees.
+    ListedProcesses& processes;
+    // How many times the program would have ended.
+    int exits = 0;
+
+private:
+    ProgramFixture(StartupLoad startupLoad, ListedProcesses* listed)
+        : Program(startupLoad, std::unique_ptr<const core::ProcessList>(listed)), processes(*listed)
+    {
+        exitNow = [this] { ++exits; };
+        qputenv(kConfigVariable, QFile::encodeName(QDir::toNativeSeparators(home.filePath(QStringLiteral("config")))));
+        qputenv(kDataVariable, QFile::encodeName(QDir::toNativeSeparators(home.filePath(QStringLiteral("data")))));
+        qputenv(kHomeVariable, QFile::encodeName(QDir::toNativeSeparators(home.path())));
+        // The search looks in the Wine prefix this names before the home's own.
+        qunsetenv("WINEPREFIX");
+    }
 };

@@ -5,7 +5,7 @@
 void WindowTest::init()
 {
     program = std::make_unique<ProgramFixture>();
-    fakes = std::make_unique<FakeServices>();
+    dialogs = std::make_unique<AnsweredDialogs>();
     if (mainWindow_ == MainWindow::shown) {
         main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
@@ -15,5 +15,5 @@ void WindowTest::init()
 void WindowTest::cleanup()
 {
     program.reset();
-    fakes.reset();
+    dialogs.reset();
 }

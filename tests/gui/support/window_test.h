@@ -1,15 +1,16 @@
 #pragma once
 
-#include "fake_services.h"
+#include "answered_dialogs.h"
 #include "program_fixture.h"
 
 #include <QObject>
 
 #include <memory>
 
-// What the window tests share around each case: a program of its own, the
-// desktop answered by fakes, and, when the cases work in it, the main window
-// shown with its start-up load held back; both torn down after the case.
+// What the window tests share around each case: a program of its own, its
+// message boxes and file dialogs answered, and, when the cases work in it,
+// the main window shown with its start-up load held back; all torn down
+// after the case.
 // A test with more to make declares its own init() and cleanup() and calls
 // these first.
 class WindowTest : public QObject {
@@ -24,10 +25,10 @@ protected slots:
     void cleanup();
 
 protected:
-    quillet& main() { return program->mainWindowWithoutLoad(); }
+    quillet& main() { return program->mainWindow(); }
 
     std::unique_ptr<ProgramFixture> program;
-    std::unique_ptr<FakeServices> fakes;
+    std::unique_ptr<AnsweredDialogs> dialogs;
 
 private:
     const MainWindow mainWindow_;

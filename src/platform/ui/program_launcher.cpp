@@ -1,4 +1,4 @@
-#include "ui/services/program_launcher.h"
+#include "platform/ui/program_launcher.h"
 
 #include <QProcess>
 
@@ -6,9 +6,9 @@
 #include <windows.h>
 #endif
 
-namespace desktop {
+namespace platform {
 
-bool QtProgramLauncher::startDetached(const QString& program, WindowState state)
+bool startDetached(const QString& program, WindowState state)
 {
     QProcess process;
     process.setProgram(program);
@@ -25,4 +25,4 @@ bool QtProgramLauncher::startDetached(const QString& program, WindowState state)
     return process.startDetached();
 }
 
-} // namespace desktop
+} // namespace platform
