@@ -3,7 +3,7 @@
 #include "window_test.h"
 
 #include "core/console/key_names.h"
-#include "ui/mainwindow/game_chat_preview.h"
+#include "ui/widgets/game_chat_preview.h"
 
 #include <QAccessible>
 #include <QImage>

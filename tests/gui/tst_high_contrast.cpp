@@ -3,7 +3,7 @@
 #include "ui/backups/backups_window.h"
 #include "ui/keys/frmkeys.h"
 #include "ui/look/window_look.h"
-#include "ui/mainwindow/game_chat_preview.h"
+#include "ui/widgets/game_chat_preview.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,7 +1,7 @@
 // The Keys window: the player's binds drawn on a keyboard, read from the
 // first target as the game reads it; choosing, unbinding and undoing from it.
 #include "ui/keys/frmkeys.h"
-#include "ui/mainwindow/game_chat_preview.h"
+#include "ui/widgets/game_chat_preview.h"
 #include "made_up_game.h"
 #include "ui/keys/key_button.h"
 #include "window_test.h"

@@ -14,7 +14,7 @@
 #include "ui/keys/key_button.h"
 #include "ui/keys/keyboard_layout.h"
 #include "ui/mainwindow/game_input.h"
-#include "ui/mainwindow/radio_calls_reader.h"
+#include "ui/widgets/radio_calls_reader.h"
 #include "ui/look/window_look.h"
 #include "ui/widgets/press_key_button.h"
 #include "ui_frmkeys.h"

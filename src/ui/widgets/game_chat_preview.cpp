@@ -1,4 +1,4 @@
-#include "ui/mainwindow/game_chat_preview.h"
+#include "ui/widgets/game_chat_preview.h"
 
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"

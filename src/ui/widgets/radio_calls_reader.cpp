@@ -1,4 +1,4 @@
-#include "ui/mainwindow/radio_calls_reader.h"
+#include "ui/widgets/radio_calls_reader.h"
 
 #include <QThread>
 
