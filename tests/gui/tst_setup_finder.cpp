@@ -36,6 +36,7 @@ private slots:
     void aFirstShowingOffersTheFindsInTheWindow();
     void nothingFoundOffersNothing();
     void findComesLastAndCoversNoControl();
+    void quittingDuringASearchWaitsForIt();
 
 private:
     Newusr& setup() { return program->setupWindow(); }
@@ -256,6 +257,16 @@ void SetupFinderTest::findComesLastAndCoversNoControl()
                 QVERIFY2(!control->geometry().intersects(added->geometry()),
                          qPrintable(added->objectName() + QStringLiteral(" covers ") + control->objectName()));
     }
+}
+
+// Leaving while the search runs stops it and waits for it; what it found goes nowhere.
+void SetupFinderTest::quittingDuringASearchWaitsForIt()
+{
+    installThreePrefixes();
+    setup().showWindow(); // a first showing searches
+    QVERIFY(setup().findChild<ConfigFinder*>()->isRunning());
+    program.reset();
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(SetupFinderTest)

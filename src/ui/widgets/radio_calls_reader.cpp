@@ -1,35 +1,31 @@
 #include "ui/widgets/radio_calls_reader.h"
 
-#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <utility>
-
-RadioCallsReader::RadioCallsReader(QObject* parent) : QObject(parent) {}
+RadioCallsReader::RadioCallsReader(QObject* parent) : QObject(parent)
+{
+    connect(&reading_, &QFutureWatcherBase::finished, this, &RadioCallsReader::deliver);
+}
 
 RadioCallsReader::~RadioCallsReader()
 {
-    if (!thread_)
-        return;
-    thread_->wait();
-    delete thread_;
+    reading_.waitForFinished();
 }
 
 void RadioCallsReader::readFor(const std::string& firstTarget)
 {
-    if (thread_ || (calls_ && firstTarget == path_))
+    if (running_ || (calls_ && firstTarget == path_))
         return;
     path_ = firstTarget;
-    thread_ = QThread::create([this, path = firstTarget] { result_ = core::readRadioCalls(path); });
-    // Queued to this thread: the result is read only after the reading thread has let go of it.
-    connect(thread_, &QThread::finished, this, &RadioCallsReader::deliver);
-    thread_->start(QThread::LowPriority);
+    running_ = true;
+    // The task holds its own copy of the path and hands back what it read:
+    // nothing of this object is touched off its thread.
+    reading_.setFuture(QtConcurrent::run([path = firstTarget] { return core::readRadioCalls(path); }));
 }
 
 void RadioCallsReader::deliver()
 {
-    QThread* ended = std::exchange(thread_, nullptr);
-    ended->wait();
-    delete ended;
-    calls_ = std::exchange(result_, {});
+    running_ = false;
+    calls_ = reading_.result();
     emit read();
 }

@@ -2,16 +2,16 @@
 
 #include "core/game/radio_calls.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 
 #include <optional>
 #include <string>
 
-class QThread;
-
-// Reads the radio calls of the player's own game on a thread of its own, so
-// that a slow disk or a large archive never holds up the window. One read
-// per first target: asking again for the same file changes nothing.
+// Reads the radio calls of the player's own game in the background, so that
+// a slow disk or a large archive never holds up a window. One reader serves
+// every window that shows the calls, so the archives are read once per first
+// target: asking again for the same file changes nothing.
 class RadioCallsReader final : public QObject {
     Q_OBJECT
 
@@ -21,7 +21,8 @@ public:
     ~RadioCallsReader() override;
 
     // Starts reading the calls of the game whose sof2mp.cfg is `firstTarget`,
-    // unless they are read, or being read, for it already.
+    // unless they are read, or being read, for it already. Nothing while
+    // another read runs.
     void readFor(const std::string& firstTarget);
 
     // The calls last read; nothing before the first read has ended.
@@ -34,8 +35,8 @@ signals:
 private:
     void deliver();
 
-    QThread* thread_ = nullptr;
+    QFutureWatcher<core::RadioCallsRead> reading_;
+    bool running_ = false;
     std::string path_;
-    core::RadioCallsRead result_; // written by the reading thread, read after it ended
     std::optional<core::RadioCallsRead> calls_;
 };
