@@ -14,6 +14,7 @@
 #include "core/console/key_names.h"
 #include "core/settings/target_list.h"
 #include "ui/keys/frmkeys.h"
+#include "ui/widgets/radio_calls_reader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,7 +97,8 @@ int once(int argc, char** argv, const std::string& path)
     const long before = residentKilobytes();
     QElapsedTimer clock;
     clock.start();
-    frmKeys keys(targets);
+    RadioCallsReader radioCalls;
+    frmKeys keys(targets, radioCalls);
     FirstPaint paint;
     keys.installEventFilter(&paint);
     keys.showWindow();

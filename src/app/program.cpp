@@ -13,6 +13,7 @@
 #include "ui/mainwindow/quillet.h"
 #include "ui/services/player_messages.h"
 #include "ui/setup/newusr.h"
+#include "ui/widgets/radio_calls_reader.h"
 
 #include <QApplication>
 
@@ -31,7 +32,8 @@ Program::Program(StartupLoad startupLoad, std::unique_ptr<const core::ProcessLis
           // exit(), not quit(): quit() would first ask every window to close.
           QCoreApplication::exit(0);
       }),
-      startupLoad_(startupLoad), processes_(std::move(processes)), icon_(applicationIcon())
+      startupLoad_(startupLoad), processes_(std::move(processes)), icon_(applicationIcon()),
+      radioCalls_(std::make_unique<RadioCallsReader>())
 {
     startupDelay_.setSingleShot(true);
     startupDelay_.setInterval(kStartupDelayMs);
@@ -58,7 +60,8 @@ quillet& Program::mainWindow()
     const std::optional<std::string> lookFile = core::lookFile();
     look::setScheme(lookFile && core::readHighContrast(*lookFile) ? look::Scheme::HighContrast
                                                                    : look::Scheme::Specified);
-    main_ = std::make_unique<quillet>(targets, firstTargetHeldContentAtStart, *processes_, [this] { exitNow(); });
+    main_ = std::make_unique<quillet>(targets, firstTargetHeldContentAtStart, *processes_, *radioCalls_,
+                                      [this] { exitNow(); });
     quillet* window = main_.get();
     QObject::connect(&look::schemeSignal(), &look::SchemeSignal::changed, window, [window](look::Scheme scheme) {
         const std::optional<std::string> file = core::lookFile();
@@ -122,7 +125,7 @@ frmKeys& Program::keysWindow()
 {
     if (keys_)
         return *keys_;
-    keys_ = std::make_unique<frmKeys>(targets);
+    keys_ = std::make_unique<frmKeys>(targets, *radioCalls_);
     QObject::connect(keys_.get(), &frmKeys::keyChosen, keys_.get(), [this](const QString& gameName) {
         quillet& window = mainWindow();
         window.chooseKey(gameName);

@@ -15,6 +15,7 @@ class frmhlp;
 class frmAbout;
 class frmKeys;
 class BackupsWindow;
+class RadioCallsReader;
 
 namespace app {
 
@@ -70,6 +71,9 @@ private:
     QTimer startupDelay_;
     const std::unique_ptr<const core::ProcessList> processes_;
     const QIcon icon_;
+    // The game's radio calls, read once for the main and Keys windows. It
+    // outlives them, and its end waits for a read still running.
+    const std::unique_ptr<RadioCallsReader> radioCalls_;
     std::unique_ptr<quillet> main_;
     std::unique_ptr<Newusr> setup_;
     std::unique_ptr<frmhlp> help_;

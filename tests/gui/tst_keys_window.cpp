@@ -89,6 +89,7 @@ private slots:
     void thePictureFollowsTheFileOnDisk();
     void theArrowsMoveBetweenNeighbours();
     void aRadioBindShowsWhatTheTeamSees();
+    void theMainWindowTakesTheCallsThisWindowRead();
     void editShowsTheBindInTheMainWindow_data();
     void editShowsTheBindInTheMainWindow();
     void editIsOffWithItsReason_data();
@@ -103,7 +104,10 @@ private slots:
 
 private:
     frmKeys& keys() { return program->keysWindow(); }
-    KeyButton* key(const char* name) { return keys().key(name); }
+    KeyButton* key(const char* gameName)
+    {
+        return ProgramFixture::control<KeyButton>(keys(), qPrintable(QStringLiteral("Key_") + QLatin1String(gameName)));
+    }
     QTableView& list() { return *ProgramFixture::control<QTableView>(keys(), "bindList"); }
     QString first;
 };
@@ -214,6 +218,20 @@ void KeysWindowTest::aRadioBindShowsWhatTheTeamSees()
     for (const GameChatPreview::Piece& piece : preview->pieces())
         line += piece.text;
     QVERIFY2(line.contains(QStringLiteral("Affirmative!")), qPrintable(line));
+}
+
+// One reading of the archives serves both windows: choosing VSay_Team after
+// the list has shown a radio call reads nothing again.
+void KeysWindowTest::theMainWindowTakesTheCallsThisWindowRead()
+{
+    QTRY_VERIFY(rowsOf(list()).contains(QStringLiteral("MOUSE4|VSay_Team|(Ann): Affirmative!")));
+    // Read again, the game would now give another text.
+    writeArchive(program->path(QStringLiteral("SOF2/base/pak0.pk3")), "scripts/male1.voice",
+                 "male\naffirmative { \"sound/radio/male/yes.mp3\" \"Yes sir!\" }\n");
+    ProgramFixture::control<QRadioButton>(main(), "Typ_vsayteam")->setChecked(true);
+    QCOMPARE(ProgramFixture::control<QRadioButton>(main(), "Option5")->toolTip(),
+             QStringLiteral("Your team sees \"Affirmative!\" or \"Roger that!\"\n"
+                            "With a female model, your game has no radio call Affirmative: it does nothing"));
 }
 
 void KeysWindowTest::editShowsTheBindInTheMainWindow_data()

@@ -60,6 +60,12 @@ QString azertyLabel(core::console::KeyPlace place)
     }
 }
 
+// A key of the Keys window's drawing, by the name the game gives it.
+KeyButton* drawnKey(const frmKeys& keys, const char* gameName)
+{
+    return ProgramFixture::control<KeyButton>(keys, qPrintable(QStringLiteral("Key_") + QLatin1String(gameName)));
+}
+
 } // namespace
 
 class PressKeyTest : public WindowTest {
@@ -271,7 +277,7 @@ void PressKeyTest::theKeysWindowChoosesAndFocusesThePressedKey()
     startWaiting(button);
     pressKey(button, Qt::Key_A, 0x10, 24, QStringLiteral("a"));
     QCOMPARE(typedKey(), QStringLiteral("q"));
-    QVERIFY(keys.key("q")->hasFocus());
+    QVERIFY(drawnKey(keys, "q")->hasFocus());
     QCOMPARE(ProgramFixture::control<QLabel>(keys, "pressNote")->text(), kLabelNote);
 
     startWaiting(button);
@@ -291,20 +297,20 @@ void PressKeyTest::theKeysWindowShowsTheLayoutsLabels()
     frmKeys& keys = program->keysWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&keys));
     // The offscreen platform has no keyboard map to read: no labels.
-    QVERIFY(keys.key("q")->layoutLabel().isEmpty());
+    QVERIFY(drawnKey(keys, "q")->layoutLabel().isEmpty());
 
     keys.showKeyboardLabels(&azertyLabel);
-    QCOMPARE(keys.key("q")->layoutLabel(), QStringLiteral("A"));
-    QCOMPARE(keys.key("a")->layoutLabel(), QStringLiteral("Q"));
-    QCOMPARE(keys.key("SEMICOLON")->layoutLabel(), QStringLiteral("M"));
-    QCOMPARE(keys.key("1")->layoutLabel(), QStringLiteral("&"));
+    QCOMPARE(drawnKey(keys, "q")->layoutLabel(), QStringLiteral("A"));
+    QCOMPARE(drawnKey(keys, "a")->layoutLabel(), QStringLiteral("Q"));
+    QCOMPARE(drawnKey(keys, "SEMICOLON")->layoutLabel(), QStringLiteral("M"));
+    QCOMPARE(drawnKey(keys, "1")->layoutLabel(), QStringLiteral("&"));
     // Where the layout agrees, or the key types no character, nothing is added.
-    QVERIFY(keys.key("e")->layoutLabel().isEmpty());
-    QVERIFY(keys.key("F9")->layoutLabel().isEmpty());
+    QVERIFY(drawnKey(keys, "e")->layoutLabel().isEmpty());
+    QVERIFY(drawnKey(keys, "F9")->layoutLabel().isEmpty());
     // A screen reader hears both.
-    QCOMPARE(QAccessible::queryAccessibleInterface(keys.key("q"))->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(drawnKey(keys, "q"))->text(QAccessible::Name),
              QStringLiteral("Q, labelled A"));
-    QVERIFY(keys.key("q")->toolTip().startsWith(QStringLiteral("Q, labelled A: ")));
+    QVERIFY(drawnKey(keys, "q")->toolTip().startsWith(QStringLiteral("Q, labelled A: ")));
 }
 
 QTEST_MAIN(PressKeyTest)

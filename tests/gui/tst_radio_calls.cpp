@@ -4,11 +4,13 @@
 #include "made_up_game.h"
 #include "window_test.h"
 
+#include "ui/keys/frmkeys.h"
 #include "ui/widgets/game_chat_preview.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 
 #include <memory>
 
@@ -35,6 +37,8 @@ private slots:
     void aCallTheGameLacksIsWarnedOfWithoutBlocking();
     void aGameWithoutArchivesIsToldWithRadioBindsAndWarnsOfNothing();
     void eachModelHasItsOwnVoiceFile();
+    void theKeysWindowTakesTheCallsThisWindowRead();
+    void quittingWhileTheCallsAreReadWaitsForTheRead();
 
 private:
     QRadioButton* option(const char* name) { return ProgramFixture::control<QRadioButton>(main(), name); }
@@ -170,6 +174,31 @@ void RadioCallsTest::eachModelHasItsOwnVoiceFile()
     QCOMPARE(dialogs->shown[0].buttons, ShownMessage::Buttons::YesNoDefaultNo);
     QVERIFY(dialogs->shown[0].text.endsWith(
         QStringLiteral("Your game has the radio call Clear with no sound: it plays nothing.")));
+}
+
+// One reading of the archives serves both windows: the Keys window lists a
+// radio bind with the calls read when VSay_Team was chosen.
+void RadioCallsTest::theKeysWindowTakesTheCallsThisWindowRead()
+{
+    writeArchive(program->path(QStringLiteral("SOF2/base/pak0.pk3")), "scripts/male1.voice", kMaleVoice);
+    chooseRadioBinds();
+    // Read again, the game would now give another text.
+    writeArchive(program->path(QStringLiteral("SOF2/base/pak0.pk3")), "scripts/male1.voice",
+                 "male\naffirmative { \"sound/radio/male/yes.mp3\" \"Yes sir!\" }\n");
+    program->writeFile(firstTarget(), "seta name \"Player\"\r\nbind F5 \"vsay_team affirmative\"\r\n");
+    program->keysWindow().showWindow();
+    const QAbstractItemModel& list = *ProgramFixture::control<QTableView>(program->keysWindow(), "bindList")->model();
+    QCOMPARE(list.rowCount(), 1);
+    QCOMPARE(list.index(0, 2).data().toString(), QStringLiteral("(Player): Affirmative!"));
+}
+
+// Leaving while the calls are read waits for the read, and what it read goes nowhere.
+void RadioCallsTest::quittingWhileTheCallsAreReadWaitsForTheRead()
+{
+    writeArchive(program->path(QStringLiteral("SOF2/base/pak0.pk3")), "scripts/male1.voice", kMaleVoice);
+    option("Typ_vsayteam")->setChecked(true);
+    program.reset();
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(RadioCallsTest)

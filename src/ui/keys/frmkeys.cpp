@@ -14,9 +14,9 @@
 #include "ui/keys/key_button.h"
 #include "ui/keys/keyboard_layout.h"
 #include "ui/mainwindow/game_input.h"
-#include "ui/widgets/radio_calls_reader.h"
 #include "ui/look/window_look.h"
 #include "ui/widgets/press_key_button.h"
+#include "ui/widgets/radio_calls_reader.h"
 #include "ui_frmkeys.h"
 #include "ui/widgets/fixed_window.h"
 
@@ -26,7 +26,6 @@
 #include <QSortFilterProxyModel>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -85,6 +84,12 @@ int lineOf(const std::string& text, std::size_t at)
     return line;
 }
 
+// The object name a drawn key is found by.
+QString keyObjectName(const std::string& gameName)
+{
+    return QStringLiteral("Key_") + QString::fromStdString(gameName);
+}
+
 // What a bound key runs, command by command; a single command as the file holds it.
 QStringList commandsShown(const std::string& bound)
 {
@@ -101,7 +106,8 @@ QStringList commandsShown(const std::string& bound)
 
 } // namespace
 
-frmKeys::frmKeys(const core::TargetList& targets) : targets_(targets), ui(std::make_unique<Ui::frmKeys>())
+frmKeys::frmKeys(const core::TargetList& targets, RadioCallsReader& radioCalls)
+    : targets_(targets), ui(std::make_unique<Ui::frmKeys>()), radioCalls_(radioCalls)
 {
     ui->setupUi(this);
     keepFixedSize(*this, size());
@@ -122,6 +128,11 @@ frmKeys::frmKeys(const core::TargetList& targets) : targets_(targets), ui(std::m
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &frmKeys::readBindings);
     connect(ui->pressKeyButton, &PressKeyButton::keyPressed, this, &frmKeys::choosePressedKey);
     connect(ui->pressKeyButton, &PressKeyButton::refused, ui->pressNote, &QLabel::setText);
+    // Whichever window asked, calls read are shown in the list and the preview.
+    connect(&radioCalls_, &RadioCallsReader::read, this, [this] {
+        list_->setRadioCalls(*radioCalls_.calls());
+        showBindingOf(shown_);
+    });
 }
 
 frmKeys::~frmKeys() = default;
@@ -134,7 +145,7 @@ void frmKeys::buildKeyboard()
         const bool option = listed.count(core::console::keyNamed(name).value_or(-1)) > 0;
         auto* key = new KeyButton(QString::fromLatin1(drawn.label.data(), qsizetype(drawn.label.size())), name,
                                   option, ui->keyboard);
-        key->setObjectName(QStringLiteral("Key_") + QString::fromStdString(name));
+        key->setObjectName(keyObjectName(name));
         key->setGeometry(drawn.x * kQuarter, drawn.y * kQuarter, drawn.width * kQuarter, drawn.height * kQuarter);
         key->installEventFilter(this);
         connect(key, &QAbstractButton::clicked, this, [this, key] {
@@ -173,7 +184,7 @@ void frmKeys::buildList()
         if (!row.isValid())
             return;
         const core::console::Key key = list_->keyAt(sortedList_->mapToSource(row).row());
-        current_ = this->key(core::console::nameOfKey(key));
+        current_ = drawnKey(core::console::nameOfKey(key));
         choose(key);
         showBindingOf(current_);
     });
@@ -251,7 +262,7 @@ void frmKeys::showKeyboardLabels(const std::function<QString(core::console::KeyP
 void frmKeys::choosePressedKey(const QString& gameName, const QString& labelNote)
 {
     ui->pressNote->setText(labelNote);
-    if (KeyButton* pressed = key(gameName.toStdString())) {
+    if (KeyButton* pressed = drawnKey(gameName.toStdString())) {
         current_ = pressed;
         pressed->setFocus(Qt::OtherFocusReason);
         showBindingOf(pressed);
@@ -259,12 +270,9 @@ void frmKeys::choosePressedKey(const QString& gameName, const QString& labelNote
     emit keyChosen(gameName);
 }
 
-KeyButton* frmKeys::key(const std::string& name) const
+KeyButton* frmKeys::drawnKey(const std::string& name) const
 {
-    const auto found = std::find_if(keys_.begin(), keys_.end(), [&name](const KeyButton* key) {
-        return key->gameName() == name;
-    });
-    return found == keys_.end() ? nullptr : *found;
+    return ui->keyboard->findChild<KeyButton*>(keyObjectName(name), Qt::FindDirectChildrenOnly);
 }
 
 void frmKeys::readBindings()
@@ -279,12 +287,9 @@ void frmKeys::readBindings()
     if (list_->hasRadioCalls())
         readRadioCalls();
 
-    commands_.clear();
     for (KeyButton* key : keys_) {
         const std::optional<core::console::Key> number = core::console::keyNamed(key->gameName());
         const auto bound = number ? bindings.find(*number) : bindings.end();
-        if (bound != bindings.end())
-            commands_[key] = bound->second;
         key->showCommands(bound == bindings.end() ? QStringList() : commandsShown(bound->second));
     }
     // What is bound but not drawn (joystick, AUX, keys by number) is named below.
@@ -328,10 +333,11 @@ void frmKeys::showBindingOf(KeyButton* key)
     }
     ui->lblBinding->setText(QStringLiteral("%1 (%2): %3")
                                 .arg(key->text(), QString::fromStdString(key->gameName()), key->accessibleDescription()));
-    const auto command = commands_.find(key);
-    if (command == commands_.end())
+    const std::optional<core::console::Key> number = core::console::keyNamed(key->gameName());
+    const auto bound = number ? bindings_.find(*number) : bindings_.end();
+    if (bound == bindings_.end())
         return;
-    const core::BindReading reading = core::readBind(key->gameName(), command->second);
+    const core::BindReading reading = core::readBind(key->gameName(), bound->second);
     if (!reading.selection.kind)
         return;
     const core::Tail tail = core::kKindTable[*reading.selection.kind].tail;
@@ -345,23 +351,17 @@ void frmKeys::showBindingOf(KeyButton* key)
 
 void frmKeys::readRadioCalls()
 {
-    // Read on first need, on a thread of its own; shown when the read ends.
-    if (!radioCalls_) {
-        radioCalls_ = new RadioCallsReader(this);
-        connect(radioCalls_, &RadioCallsReader::read, this, [this] {
-            list_->setRadioCalls(*radioCalls_->calls());
-            showBindingOf(shown_);
-        });
-    }
-    radioCalls_->readFor(targets_.addrs);
-    if (radioCalls_->calls())
-        list_->setRadioCalls(*radioCalls_->calls());
+    // Read on first need, in the background; shown when the read ends. Calls
+    // the main window had read already are shown now.
+    radioCalls_.readFor(targets_.addrs);
+    if (radioCalls_.calls())
+        list_->setRadioCalls(*radioCalls_.calls());
 }
 
 void frmKeys::showRadioCall(const std::string& call)
 {
     readRadioCalls();
-    const std::optional<core::RadioCallsRead>& read = radioCalls_->calls();
+    const std::optional<core::RadioCallsRead>& read = radioCalls_.calls();
     if (!read || read->problem)
         return;
     const std::vector<std::string>* texts = read->calls.textsOf(call);

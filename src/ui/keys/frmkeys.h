@@ -40,7 +40,8 @@ class frmKeys final : public SecondaryWindow<QWidget> {
     Q_OBJECT
 
 public:
-    explicit frmKeys(const core::TargetList& targets);
+    // `radioCalls` is the program's one reader of the game's radio calls.
+    frmKeys(const core::TargetList& targets, RadioCallsReader& radioCalls);
     ~frmKeys() override;
 
     // Builds the window on first use, reads the first target, and brings it
@@ -50,9 +51,6 @@ public:
     // Reads the first target again (after a bind was added or taken back,
     // or the list of targets changed).
     void readBindings();
-
-    // The key for the game name `name`, for tests and screen readers.
-    KeyButton* key(const std::string& name) const;
 
     // Labels each key the player's layout prints otherwise than its caption
     // with that label; `labelAt` gives the layout's label at a place (empty
@@ -80,6 +78,8 @@ private:
     void choose(std::optional<core::console::Key> key);
     void showChosen();
     void edit();
+    // The drawn key the game names `name`; null for a key not drawn.
+    KeyButton* drawnKey(const std::string& name) const;
     void showBindingOf(KeyButton* key);
     void readRadioCalls();
     void showRadioCall(const std::string& call);
@@ -89,8 +89,7 @@ private:
     const core::TargetList& targets_;
     std::unique_ptr<Ui::frmKeys> ui;
     std::vector<KeyButton*> keys_;
-    std::map<const KeyButton*, std::string> commands_; // the bound keys' commands, the game's bytes
-    std::map<core::console::Key, std::string> bindings_; // every bound key's command
+    std::map<core::console::Key, std::string> bindings_; // every bound key's command, the game's bytes
     KeyButton* current_ = nullptr;
     std::optional<core::console::Key> chosen_; // drawn or not
     std::optional<core::Selection> editable_;  // the chosen bind, when the main window can show it
@@ -98,6 +97,6 @@ private:
     QSortFilterProxyModel* sortedList_ = nullptr;
     std::string playerName_;
     KeyButton* shown_ = nullptr;              // the key whose bind is shown
-    RadioCallsReader* radioCalls_ = nullptr;  // made when a radio bind is first shown
+    RadioCallsReader& radioCalls_;            // asked to read when a radio bind is first listed
     QFileSystemWatcher watcher_;
 };

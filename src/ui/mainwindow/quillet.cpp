@@ -59,9 +59,9 @@ std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options
 } // namespace
 
 quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldContentAtStart,
-                 const core::ProcessList& processes, std::function<void()> exitNow)
+                 const core::ProcessList& processes, RadioCallsReader& radioCalls, std::function<void()> exitNow)
     : targets_(targets), firstTargetHeldContentAtStart_(firstTargetHeldContentAtStart), processes_(processes),
-      exitNow_(std::move(exitNow)), ui(std::make_unique<Ui::quillet>())
+      exitNow_(std::move(exitNow)), ui(std::make_unique<Ui::quillet>()), radioCalls_(radioCalls)
 {
     // Set before the controls are made, so each is laid out once, in this
     // font. The widest option caption, "KeyPad - Home", fits its button from
@@ -99,6 +99,8 @@ quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldCon
     decorateMessages();
     keepFixedSize(*this, QSize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height()));
 
+    // Whichever window asked, calls read are shown on the sound options.
+    connect(&radioCalls_, &RadioCallsReader::read, this, &quillet::showRadioCalls);
     connect(ui->Typ_vsayteam, &QRadioButton::toggled, this, &quillet::showGroupOfKind);
     showGroupOfKind();
     for (QRadioButton* sound : soundOptions_)
@@ -261,16 +263,13 @@ std::string quillet::playerName()
 
 void quillet::readRadioCalls()
 {
-    if (!radioCalls_) {
-        radioCalls_ = new RadioCallsReader(this);
-        connect(radioCalls_, &RadioCallsReader::read, this, &quillet::showRadioCalls);
-    }
-    radioCalls_->readFor(targets_.addrs);
+    // Calls the Keys window had read already arrived through showRadioCalls.
+    radioCalls_.readFor(targets_.addrs);
 }
 
 void quillet::showRadioCalls()
 {
-    const core::RadioCallsRead& read = *radioCalls_->calls();
+    const core::RadioCallsRead& read = *radioCalls_.calls();
     for (std::size_t row = 0; row < soundOptions_.size(); ++row) {
         const QString told = read.problem ? QString() : radioCallTip(read.calls, soundId(row));
         soundOptions_[row]->setToolTip(told);
@@ -325,19 +324,18 @@ void quillet::showRadioCallChoice()
 std::optional<std::vector<std::string>> quillet::chosenCallTexts() const
 {
     const std::optional<std::size_t> sound = selectedRow(soundOptions_);
-    if (!sound || !radioCalls_ || !radioCalls_->calls() || radioCalls_->calls()->problem)
+    if (!sound || !radioCalls_.calls() || radioCalls_.calls()->problem)
         return std::nullopt;
-    const std::vector<std::string>* texts = radioCalls_->calls()->calls.textsOf(soundId(*sound));
+    const std::vector<std::string>* texts = radioCalls_.calls()->calls.textsOf(soundId(*sound));
     return texts ? *texts : std::vector<std::string>();
 }
 
 QStringList quillet::radioWarnings() const
 {
     const std::optional<std::size_t> sound = selectedRow(soundOptions_);
-    if (!ui->Typ_vsayteam->isChecked() || !sound || !radioCalls_ || !radioCalls_->calls()
-        || radioCalls_->calls()->problem)
+    if (!ui->Typ_vsayteam->isChecked() || !sound || !radioCalls_.calls() || radioCalls_.calls()->problem)
         return {};
-    const QString warning = radioCallWarning(radioCalls_->calls()->calls.textsOf(soundId(*sound)), soundId(*sound));
+    const QString warning = radioCallWarning(radioCalls_.calls()->calls.textsOf(soundId(*sound)), soundId(*sound));
     if (warning.isEmpty())
         return {};
     return {warning + QLatin1Char('.')};
@@ -424,8 +422,8 @@ KeyNoteWords quillet::noteWordsNow(const std::optional<std::string>& line) const
         words.told << pressRemark_->text;
     if (ui->Typ_vsayteam->isChecked()) {
         // Radio binds are still made, only without the game's texts.
-        if (radioCalls_ && radioCalls_->calls() && radioCalls_->calls()->problem)
-            words.told << player::radioCallsNotReadMessage(*radioCalls_->calls()->problem);
+        if (radioCalls_.calls() && radioCalls_.calls()->problem)
+            words.told << player::radioCallsNotReadMessage(*radioCalls_.calls()->problem);
         words.warnings << radioWarnings();
     }
     return words;

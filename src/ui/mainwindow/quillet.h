@@ -40,10 +40,11 @@ class quillet final : public QMainWindow {
 public:
     // `firstTargetHeldContentAtStart`: see core::synchroniseTargets; the
     // Exit question names the files leaving would replace. `processes` tells
-    // whether the game runs as a bind is added; `exitNow` ends the process
-    // after Exit, once the targets are synchronised.
+    // whether the game runs as a bind is added; `radioCalls` is the program's
+    // one reader of the game's radio calls; `exitNow` ends the process after
+    // Exit, once the targets are synchronised.
     quillet(const core::TargetList& targets, const bool& firstTargetHeldContentAtStart,
-            const core::ProcessList& processes, std::function<void()> exitNow);
+            const core::ProcessList& processes, RadioCallsReader& radioCalls, std::function<void()> exitNow);
     ~quillet() override;
 
     // Chooses the key the game binds as `gameName` for the next bind: its
@@ -147,7 +148,7 @@ private:
         std::vector<core::AppendedBytes> written;
     };
     std::vector<Appended> appended_;
-    RadioCallsReader* radioCalls_ = nullptr; // made when VSay_Team is first chosen
+    RadioCallsReader& radioCalls_; // asked to read when VSay_Team is first chosen
     // What the files told when the choice last changed.
     std::optional<KeyFacts> keyFacts_;
     std::vector<TargetSize> targetSizes_;
