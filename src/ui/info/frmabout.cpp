@@ -51,8 +51,8 @@ void frmAbout::showWindow()
 void frmAbout::load()
 {
     const QString title = QString::fromLatin1(kApplicationTitle);
-    setWindowTitle(QStringLiteral("About ") + title);
-    ui->lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    setWindowTitle(tr("About %1").arg(title));
+    ui->lblVersion->setText(tr("Version %1.%2.%3")
                                 .arg(QUILLET_VERSION_MAJOR)
                                 .arg(QUILLET_VERSION_MINOR)
                                 .arg(QUILLET_VERSION_PATCH));

@@ -24,7 +24,7 @@ constexpr const char* kSearchedPrograms[] = {"kinfocenter", "hardinfo2", "hardin
 
 void tellUnavailable(QWidget* parent)
 {
-    player::tell(parent, QStringLiteral("System Information Is Unavailable At This Time"));
+    player::tell(parent, player::sysInfoUnavailableMessage());
 }
 
 void start(QWidget* parent, const QString& program, const platform::ProgramStart& startProgram)

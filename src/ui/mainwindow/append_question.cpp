@@ -4,17 +4,25 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The question's words go through tr(), as the windows' captions do.
+struct Question {
+    Q_DECLARE_TR_FUNCTIONS(AppendQuestion)
+};
+
+} // namespace
+
 AppendQuestion appendQuestion(const core::ProcessList& processes, const AppendDetails& details)
 {
-    QStringList paragraphs{QCoreApplication::translate("AppendQuestion", "Are you want to continue?")};
+    QStringList paragraphs{Question::tr("Are you want to continue?")};
     for (const QString& part : {details.line, details.files, details.keyNow})
         if (!part.isEmpty())
             paragraphs << part;
     paragraphs << details.warnings;
     const bool running = core::gameIsRunning(processes);
     if (running)
-        paragraphs << QCoreApplication::translate(
-            "AppendQuestion",
+        paragraphs << Question::tr(
             "SOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
             "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
     return {paragraphs.join(QLatin1String("\n\n")),

@@ -8,14 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The page button names the page it leads to.
-const QString kFirstPageCaption = QStringLiteral("More");
-const QString kSecondPageCaption = QStringLiteral("Back");
-
-} // namespace
-
 ChatTokenPages::ChatTokenPages(QObject* parent, const QList<QAbstractButton*>& firstPage,
                                const QList<QAbstractButton*>& secondPage, QAbstractButton* pageButton,
                                const QList<const QAbstractButton*>& messageKinds, QLineEdit* message)
@@ -75,7 +67,8 @@ void ChatTokenPages::showFirstPage(bool first)
         button->setVisible(first);
     for (QAbstractButton* button : secondPage_)
         button->setVisible(!first);
-    pageButton_->setText(first ? kFirstPageCaption : kSecondPageCaption);
+    // The page button names the page it leads to.
+    pageButton_->setText(first ? tr("More") : tr("Back"));
 }
 
 bool ChatTokenPages::messageKindSelected() const

@@ -16,10 +16,10 @@ namespace {
 
 constexpr double kNotePointSize = 8;
 
-QString words(const char* text)
-{
-    return QCoreApplication::translate("CurrentBinding", text);
-}
+// The note's words go through tr(), as the windows' captions do.
+struct Note {
+    Q_DECLARE_TR_FUNCTIONS(CurrentBinding)
+};
 
 void paintNote(QLabel& note, bool warning)
 {
@@ -28,12 +28,12 @@ void paintNote(QLabel& note, bool warning)
 
 QString replacesSentence()
 {
-    return words("%1 already does \"%2\"; the new bind replaces it.");
+    return Note::tr("%1 already does \"%2\"; the new bind replaces it.");
 }
 
 QString freeSentence()
 {
-    return words("%1 is free.");
+    return Note::tr("%1 is free.");
 }
 
 // The sentence on what the key does now, on one line of the note: a long
@@ -65,7 +65,7 @@ QString heldVerb(const std::string& command)
     };
     for (const Held& held : kHeld)
         if (core::console::sameName(held.command, command))
-            return words(held.verb);
+            return Note::tr(held.verb);
     return QString();
 }
 
@@ -73,11 +73,11 @@ QString heldWarning(const KeyNoteWords& key, const std::string& held, const QStr
 {
     const QString command = platform::fromGameText(held);
     const QString verb = heldVerb(held);
-    const QString now = verb.isEmpty() ? words("%1 now runs %2 while held").arg(key.keyName, command)
-                                       : words("%1 now %2 (%3)").arg(key.keyName, verb, command);
+    const QString now = verb.isEmpty() ? Note::tr("%1 now runs %2 while held").arg(key.keyName, command)
+                                       : Note::tr("%1 now %2 (%3)").arg(key.keyName, verb, command);
     if (action.isEmpty())
-        return words("%1: this bind replaces it.").arg(now);
-    return words("%1: after this bind it only %2.").arg(now, action);
+        return Note::tr("%1: this bind replaces it.").arg(now);
+    return Note::tr("%1: after this bind it only %2.").arg(now, action);
 }
 
 // Sizes as players see them in their file managers: 20,000 bytes is 20 KB,
@@ -108,11 +108,11 @@ QStringList configSizeWarnings(const std::vector<TargetSize>& targets, std::uint
         case core::console::ConfigRun::Runs:
             break;
         case core::console::ConfigRun::RunsNone:
-            warnings << words("%1 is %2 KB: the game runs none of a config over %3 KB.")
+            warnings << Note::tr("%1 is %2 KB: the game runs none of a config over %3 KB.")
                             .arg(name, kilobytes(*target.size), limit);
             break;
         case core::console::ConfigRun::RunsNoneAppended:
-            warnings << words("With this bind %1 would be over %2 KB: the game runs none of a config over %2 KB.")
+            warnings << Note::tr("With this bind %1 would be over %2 KB: the game runs none of a config over %2 KB.")
                             .arg(name, limit);
             break;
         }
@@ -132,18 +132,18 @@ KeyNoteWords keyNoteWords(const KeyFacts& facts, const QString& action)
     note.doesMoreThanTalk = found.doesMoreThanTalk;
 
     if (!facts.typedKey.empty() && facts.typedKey != found.key)
-        note.told << words("%1 is written as %2: the game sends letters in lower case.")
+        note.told << Note::tr("%1 is written as %2: the game sends letters in lower case.")
                          .arg(platform::fromGameText(facts.typedKey), written);
     if (!found.knownKey)
-        note.warnings << words("The game knows no key named %1: this bind would do nothing.").arg(written);
+        note.warnings << Note::tr("The game knows no key named %1: this bind would do nothing.").arg(written);
     if (found.readAs)
-        note.warnings << words("%1 is %2 to the game.").arg(written, note.keyName);
+        note.warnings << Note::tr("%1 is %2 to the game.").arg(written, note.keyName);
     if (found.opensConsole)
-        note.warnings << words("The game opens its console with this key: the bind never runs.");
+        note.warnings << Note::tr("The game opens its console with this key: the bind never runs.");
     if (found.heldCommand)
         note.warnings << heldWarning(note, *found.heldCommand, action);
     if (found.targetStopsAtNul)
-        note.warnings << words("%1 holds a NUL byte: the game stops reading there, so this bind would never run.")
+        note.warnings << Note::tr("%1 holds a NUL byte: the game stops reading there, so this bind would never run.")
                              .arg(facts.fileName);
     return note;
 }
@@ -153,9 +153,9 @@ QString KeyNoteWords::questionLine(bool unbinds) const
     if (keyName.isEmpty())
         return QString();
     if (command.isEmpty())
-        return unbinds ? words("%1 is free already.").arg(keyName) : words("%1 is free now.").arg(keyName);
-    return unbinds ? words("%1 now does \"%2\": unbind %1 leaves %1 free.").arg(keyName, command)
-                   : words("%1 now does \"%2\": this bind replaces it.").arg(keyName, command);
+        return unbinds ? Note::tr("%1 is free already.").arg(keyName) : Note::tr("%1 is free now.").arg(keyName);
+    return unbinds ? Note::tr("%1 now does \"%2\": unbind %1 leaves %1 free.").arg(keyName, command)
+                   : Note::tr("%1 now does \"%2\": this bind replaces it.").arg(keyName, command);
 }
 
 void showBindNote(QLabel& note, const QString& outcome, const KeyNoteWords& key)

@@ -57,12 +57,13 @@ QString failureList(const core::FileErrors& failures)
 
 namespace {
 
-QString words(const char* text)
-{
-    return QCoreApplication::translate("player", text);
-}
+// Every message's words go through tr(), as the windows' captions do.
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(Messages)
+};
 
-QString shown(const std::string& path)
+// A path as the player reads it, from the bytes the file system uses.
+QString pathText(const std::string& path)
 {
     return platform::fromNativePath(path);
 }
@@ -85,79 +86,79 @@ QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErr
 
     if (first == failures.end()) {
         // The copy made on leaving can still bring the bind to these files.
-        return words("Quillet added the bind to your first configuration file but could not add it to:\n%1\n\n"
+        return Messages::tr("Quillet added the bind to your first configuration file but could not add it to:\n%1\n\n"
                      "When you leave, Quillet copies your first file over these, which brings the bind to them "
                      "if that copy works. Check these files under File > Options.")
             .arg(failureList(others));
     }
 
     QString text = targets.addrs.empty()
-        ? words("Your first configuration file is not named yet, so the bind was not added to it.\n"
+        ? Messages::tr("Your first configuration file is not named yet, so the bind was not added to it.\n"
                 "Name your sof2mp.cfg under File > Options, then create the bind again.")
-        : words("Quillet could not add the bind to your first configuration file, %1: %2.\n"
+        : Messages::tr("Quillet could not add the bind to your first configuration file, %1: %2.\n"
                 "When you leave, Quillet copies that file over your other configuration files, so check it "
                 "under File > Options, then create the bind again.")
-              .arg(shown(targets.addrs), reasonOf(*first));
+              .arg(pathText(targets.addrs), reasonOf(*first));
     if (!others.empty())
-        text += words("\n\nQuillet could not add the bind to these files either:\n%1").arg(failureList(others));
+        text += Messages::tr("\n\nQuillet could not add the bind to these files either:\n%1").arg(failureList(others));
     return text;
 }
 
 QString bindNotTakenBackMessage(const core::FileErrors& failures)
 {
-    return words("Quillet could not take the bind back from these files, which keep it as they are:\n%1")
+    return Messages::tr("Quillet could not take the bind back from these files, which keep it as they are:\n%1")
         .arg(failureList(failures));
 }
 
 QString restoreQuestion(const std::string& target, const QString& when)
 {
-    return words("Put back the copy of %1 made %2? What the file holds now is kept as a copy first.")
-        .arg(shown(target), when);
+    return Messages::tr("Put back the copy of %1 made %2? What the file holds now is kept as a copy first.")
+        .arg(pathText(target), when);
 }
 
 QString backupRestoredMessage(const std::string& target, const QString& when, bool keptCopy)
 {
-    return keptCopy ? words("%1 was put back as it was at %2; what it held is kept as a copy.").arg(shown(target), when)
-                    : words("%1 was put back as it was at %2.").arg(shown(target), when);
+    return keptCopy ? Messages::tr("%1 was put back as it was at %2; what it held is kept as a copy.").arg(pathText(target), when)
+                    : Messages::tr("%1 was put back as it was at %2.").arg(pathText(target), when);
 }
 
 QString backupNotRestoredMessage(const core::FileError& failure)
 {
-    return words("Quillet could not put the copy back, so the file was left as it was:\n%1")
+    return Messages::tr("Quillet could not put the copy back, so the file was left as it was:\n%1")
         .arg(failureList({failure}));
 }
 
 QString folderNotOpenedMessage(const std::string& folder)
 {
-    return words("Quillet could not open %1 in the file manager.").arg(shown(folder));
+    return Messages::tr("Quillet could not open %1 in the file manager.").arg(pathText(folder));
 }
 
 QString appendFilesParagraph(const std::vector<core::TargetFile>& files)
 {
     constexpr std::size_t kPathsShown = 3;
     if (files.empty())
-        return words("It goes to no file: name your sof2mp.cfg under File > Options.");
+        return Messages::tr("It goes to no file: name your sof2mp.cfg under File > Options.");
     if (files.size() > kPathsShown)
-        return words("It goes to %1 files.").arg(files.size());
+        return Messages::tr("It goes to %1 files.").arg(files.size());
     QStringList paths;
     for (const core::TargetFile& file : files)
-        paths << shown(file.path);
-    return (files.size() == 1 ? words("It goes to 1 file:\n%1") : words("It goes to %1 files:\n%2").arg(files.size()))
+        paths << pathText(file.path);
+    return (files.size() == 1 ? Messages::tr("It goes to 1 file:\n%1") : Messages::tr("It goes to %1 files:\n%2").arg(files.size()))
         .arg(paths.join(QLatin1Char('\n')));
 }
 
 QString exitQuestion(const std::string& first, const std::vector<std::string>& replaced)
 {
-    QString text = words("Are you sure you want to exit?");
+    QString text = Messages::tr("Are you sure you want to exit?");
     if (replaced.empty())
         return text;
     QStringList paths;
     for (const std::string& path : replaced)
-        paths << shown(path);
+        paths << pathText(path);
     return text
-        + words("\n\nLeaving copies your first file, %1, over these files, which differ from it:\n%2\n\n"
+        + Messages::tr("\n\nLeaving copies your first file, %1, over these files, which differ from it:\n%2\n\n"
                 "Quillet keeps a copy of each first: File > Backups… puts one back.")
-              .arg(shown(first), paths.join(QLatin1Char('\n')));
+              .arg(pathText(first), paths.join(QLatin1Char('\n')));
 }
 
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
@@ -165,23 +166,23 @@ QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& f
 {
     // The window is going away: say where the old copies are, not where to look next time.
     const QString backups = backupFolder
-        ? words("\n\nQuillet keeps a copy of each file before it replaces it, in %1. File > Backups… puts "
-                "one back.").arg(shown(*backupFolder))
+        ? Messages::tr("\n\nQuillet keeps a copy of each file before it replaces it, in %1. File > Backups… puts "
+                "one back.").arg(pathText(*backupFolder))
         : QString();
     // The first file itself failed: no copy was made at all.
     if (failures.size() == 1 && failures.front().path == first) {
         if (first.empty())
-            return words("Quillet could not copy your first configuration file over the others: it is not named. "
+            return Messages::tr("Quillet could not copy your first configuration file over the others: it is not named. "
                          "Your other configuration files were left as they were.")
                 + backups;
-        return words("Quillet could not copy %1 over your other configuration files: %2. "
+        return Messages::tr("Quillet could not copy %1 over your other configuration files: %2. "
                      "They were left as they were.")
-                   .arg(shown(first), reasonOf(failures.front()))
+                   .arg(pathText(first), reasonOf(failures.front()))
             + backups;
     }
-    return words("Quillet copied %1 over your other configuration files, except these, which were left as they "
+    return Messages::tr("Quillet copied %1 over your other configuration files, except these, which were left as they "
                  "were:\n%2")
-               .arg(shown(first), failureList(failures))
+               .arg(pathText(first), failureList(failures))
         + backups;
 }
 
@@ -191,9 +192,9 @@ QString targetsRefusedMessage(const core::TargetCheck& check, const core::Target
     for (const std::size_t box : check.notFullPath) {
         const std::string& name = texts[box];
         lines << (core::hasBlanksAround(name)
-                      ? words("%1 in box %2 starts with a blank, so it is not a full path: take the blank out")
-                      : words("%1 in box %2 is not a full path: name the folder too, or press Find"))
-                     .arg(shown(name))
+                      ? Messages::tr("%1 in box %2 starts with a blank, so it is not a full path: take the blank out")
+                      : Messages::tr("%1 in box %2 is not a full path: name the folder too, or press Find"))
+                     .arg(pathText(name))
                      .arg(box + 1);
     }
     return lines.join(QLatin1Char('\n'));
@@ -204,48 +205,48 @@ QString unusableTargetsQuestion(const core::TargetCheck& check, const core::Targ
     const auto listed = [](const std::vector<std::string>& paths) {
         QStringList lines;
         for (const std::string& path : paths)
-            lines << shown(path);
+            lines << pathText(path);
         return lines.join(QLatin1Char('\n'));
     };
     QStringList paragraphs;
     for (const std::size_t box : check.blanksAround)
-        paragraphs << words("The name in box %1 starts or ends with a blank, which would be part of the file's name.")
+        paragraphs << Messages::tr("The name in box %1 starts or ends with a blank, which would be part of the file's name.")
                           .arg(box + 1);
     for (const auto& [box, earlier] : check.sameFile)
-        paragraphs << words("box %1 names the same file as box %2.").arg(box + 1).arg(earlier + 1);
-    const QString firstName = shown(core::fileNameOf(texts[0]));
+        paragraphs << Messages::tr("box %1 names the same file as box %2.").arg(box + 1).arg(earlier + 1);
+    const QString firstName = pathText(core::fileNameOf(texts[0]));
     for (const std::size_t box : check.notSof2mpCfg)
-        paragraphs << (box == 0 ? words("Quillet copies the first file over the others when you leave: they would "
+        paragraphs << (box == 0 ? Messages::tr("Quillet copies the first file over the others when you leave: they would "
                                         "become copies of %1, which is not sof2mp.cfg.")
                                       .arg(firstName)
-                                : words("Quillet copies the first file over the others when you leave: %1 would "
+                                : Messages::tr("Quillet copies the first file over the others when you leave: %1 would "
                                         "become a copy of %2.")
-                                      .arg(shown(core::fileNameOf(texts[box])), firstName));
+                                      .arg(pathText(core::fileNameOf(texts[box])), firstName));
     if (!check.missingFolder.empty())
-        paragraphs << words("These files' folders do not exist:\n%1").arg(listed(check.missingFolder));
+        paragraphs << Messages::tr("These files' folders do not exist:\n%1").arg(listed(check.missingFolder));
     if (!check.folders.empty())
-        paragraphs << words("These are folders, not files:\n%1").arg(listed(check.folders));
+        paragraphs << Messages::tr("These are folders, not files:\n%1").arg(listed(check.folders));
     const std::size_t findings = check.blanksAround.size() + check.sameFile.size() + check.notSof2mpCfg.size()
         + check.missingFolder.size() + check.folders.size();
     // One finding reads as one sentence: "…: autoexec.cfg would become a copy of sof2mp.cfg. Store it anyway?"
     if (findings == 1)
-        return paragraphs.front() + QLatin1Char(' ') + words("Store it anyway?");
-    paragraphs << words("Store the list anyway?");
+        return paragraphs.front() + QLatin1Char(' ') + Messages::tr("Store it anyway?");
+    paragraphs << Messages::tr("Store the list anyway?");
     return paragraphs.join(QLatin1String("\n\n"));
 }
 
 QString listNotSavedMessage(const core::FileError& failure)
 {
-    return words("Quillet could not save your list of configuration files in %1: %2.\n"
+    return Messages::tr("Quillet could not save your list of configuration files in %1: %2.\n"
                  "The list saved before is unchanged. Put that right, then press Continue again.")
-        .arg(shown(failure.path), reasonOf(failure));
+        .arg(pathText(failure.path), reasonOf(failure));
 }
 
 QString lookNotSavedMessage(const core::FileError& failure)
 {
-    return words("Quillet could not remember the look you chose in %1: %2.\n"
+    return Messages::tr("Quillet could not remember the look you chose in %1: %2.\n"
                  "The windows keep it until Quillet closes.")
-        .arg(shown(failure.path), reasonOf(failure));
+        .arg(pathText(failure.path), reasonOf(failure));
 }
 
 QString linesLeftOutMessage(const std::vector<core::LeftOutLine>& leftOut)
@@ -253,74 +254,79 @@ QString linesLeftOutMessage(const std::vector<core::LeftOutLine>& leftOut)
     QStringList lines;
     bool firstLine = false;
     for (const core::LeftOutLine& line : leftOut) {
-        lines << words("line %1: %2").arg(line.slot + 1).arg(shown(line.text));
+        lines << Messages::tr("line %1: %2").arg(line.slot + 1).arg(pathText(line.text));
         firstLine = firstLine || line.slot == 0;
     }
-    QString text = words("Quillet left out these lines of your list of configuration files, as they are not full "
+    QString text = Messages::tr("Quillet left out these lines of your list of configuration files, as they are not full "
                          "paths, and writes to no file for them:\n%1")
                        .arg(lines.join(QLatin1Char('\n')));
     if (firstLine)
-        text += words("\n\nYour first line is one of them, so which file is your master is unknown: when you "
+        text += Messages::tr("\n\nYour first line is one of them, so which file is your master is unknown: when you "
                       "leave, Quillet copies no file over the others.");
-    return text + words("\n\nName each file with its folder under File > Options, or press Find there.");
+    return text + Messages::tr("\n\nName each file with its folder under File > Options, or press Find there.");
 }
 
 QString listNotReadMessage(const core::FileError& failure)
 {
-    return words("Quillet could not read your list of configuration files from %1: %2.\n"
+    return Messages::tr("Quillet could not read your list of configuration files from %1: %2.\n"
                  "Name your sof2mp.cfg files here and press Continue to save them again.")
-        .arg(shown(failure.path), reasonOf(failure));
+        .arg(pathText(failure.path), reasonOf(failure));
 }
 
 QString restartFailedMessage(const QString& program)
 {
-    return words("Your list of configuration files is saved, but Quillet could not start itself again from %1.\n"
+    return Messages::tr("Your list of configuration files is saved, but Quillet could not start itself again from %1.\n"
                  "Leave Quillet (File > Exit) and start it again yourself to use the new list.")
         .arg(program);
 }
 
 QString bindGapMessage(core::BindGap gap)
 {
-    const QString refused = words("The bind was not created: %1");
+    const QString refused = Messages::tr("The bind was not created: %1");
     switch (gap) {
     case core::BindGap::NoKind:
-        return refused.arg(words("Choose a bind type (1) first."));
+        return refused.arg(Messages::tr("Choose a bind type (1) first."));
     case core::BindGap::NoKey:
-        return refused.arg(words("Choose a key (2) first."));
+        return refused.arg(Messages::tr("Choose a key (2) first."));
     case core::BindGap::NoKeyName:
-        return refused.arg(words("Other is chosen, but its box is empty: type the key's name there (2) first."));
+        return refused.arg(Messages::tr("Other is chosen, but its box is empty: type the key's name there (2) first."));
     case core::BindGap::KeyNameNotOneWord:
-        return refused.arg(words("the Other key (2) must be one key name: one word of plain characters, with no "
+        return refused.arg(Messages::tr("the Other key (2) must be one key name: one word of plain characters, with no "
                                  "blank, no ; or \" and nothing beyond plain ASCII. The game would bind "
                                  "another key."));
     case core::BindGap::NoSound:
-        return refused.arg(words("Choose a radio sound (3) first."));
+        return refused.arg(Messages::tr("Choose a radio sound (3) first."));
     case core::BindGap::NoMessage:
-        return refused.arg(words("Type a message (3) first."));
+        return refused.arg(Messages::tr("Type a message (3) first."));
     }
     return refused.arg(QString());
 }
 
+QString sysInfoUnavailableMessage()
+{
+    return Messages::tr("System Information Is Unavailable At This Time");
+}
+
 QString radioCallsNotReadMessage(const core::RadioCallsProblem& problem)
 {
-    const QString path = shown(problem.path);
+    const QString path = pathText(problem.path);
     switch (problem.kind) {
     case core::RadioCallsProblem::Kind::noGameFolder:
-        return words("Quillet could not read your game's radio calls: your first configuration file, %1, is not in "
+        return Messages::tr("Quillet could not read your game's radio calls: your first configuration file, %1, is not in "
                      "the mp folder of the game's base folder. Check it under File > Options.")
             .arg(path);
     case core::RadioCallsProblem::Kind::noArchives:
-        return words("Quillet could not read your game's radio calls: there is no .pk3 archive in %1 or in its mp "
+        return Messages::tr("Quillet could not read your game's radio calls: there is no .pk3 archive in %1 or in its mp "
                      "folder.")
             .arg(path);
     case core::RadioCallsProblem::Kind::noVoiceFile:
-        return words("Quillet could not read your game's radio calls: no archive in %1 or in its mp folder holds "
+        return Messages::tr("Quillet could not read your game's radio calls: no archive in %1 or in its mp folder holds "
                      "scripts/male1.voice or scripts/female1.voice.")
             .arg(path);
     case core::RadioCallsProblem::Kind::unreadable:
         break;
     }
-    return words("Quillet could not read your game's radio calls: %1: %2.")
+    return Messages::tr("Quillet could not read your game's radio calls: %1: %2.")
         .arg(path, QString::fromStdString(problem.reason));
 }
 

@@ -90,6 +90,9 @@ QString listNotReadMessage(const core::FileError& failure);
 // The list is saved, but the new copy of the program did not start.
 QString restartFailedMessage(const QString& program);
 
+// About's System Info found no program to start, or could not start it.
+QString sysInfoUnavailableMessage();
+
 // The game's radio calls could not be read: why, naming the file or folder.
 QString radioCallsNotReadMessage(const core::RadioCallsProblem& problem);
 
