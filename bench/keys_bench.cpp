@@ -13,7 +13,7 @@
 #include "core/composer/key_binding.h"
 #include "core/console/key_names.h"
 #include "core/settings/target_list.h"
-#include "ui/keys/frmkeys.h"
+#include "ui/keys/keys_window.h"
 #include "ui/widgets/radio_calls_reader.h"
 
 #include <QApplication>
@@ -98,7 +98,7 @@ int once(int argc, char** argv, const std::string& path)
     QElapsedTimer clock;
     clock.start();
     RadioCallsReader radioCalls;
-    frmKeys keys(targets, radioCalls);
+    KeysWindow keys(targets, radioCalls);
     FirstPaint paint;
     keys.installEventFilter(&paint);
     keys.showWindow();

@@ -7,7 +7,7 @@
 #include "ui/backups/backups_window.h"
 #include "ui/info/frmabout.h"
 #include "ui/info/frmhlp.h"
-#include "ui/keys/frmkeys.h"
+#include "ui/keys/keys_window.h"
 #include "ui/look/application_icon.h"
 #include "ui/look/window_look.h"
 #include "ui/mainwindow/quillet.h"
@@ -121,24 +121,24 @@ frmhlp& Program::helpWindow()
     return *help_;
 }
 
-frmKeys& Program::keysWindow()
+KeysWindow& Program::keysWindow()
 {
     if (keys_)
         return *keys_;
-    keys_ = std::make_unique<frmKeys>(targets, *radioCalls_);
-    QObject::connect(keys_.get(), &frmKeys::keyChosen, keys_.get(), [this](const QString& gameName) {
+    keys_ = std::make_unique<KeysWindow>(targets, *radioCalls_);
+    QObject::connect(keys_.get(), &KeysWindow::keyChosen, keys_.get(), [this](const QString& gameName) {
         quillet& window = mainWindow();
         window.chooseKey(gameName);
         window.raise();
         window.activateWindow();
     });
-    QObject::connect(keys_.get(), &frmKeys::editRequested, keys_.get(), [this](const core::Selection& selection) {
+    QObject::connect(keys_.get(), &KeysWindow::editRequested, keys_.get(), [this](const core::Selection& selection) {
         quillet& window = mainWindow();
         window.editBind(selection);
         window.raise();
         window.activateWindow();
     });
-    QObject::connect(keys_.get(), &frmKeys::unbindRequested, keys_.get(),
+    QObject::connect(keys_.get(), &KeysWindow::unbindRequested, keys_.get(),
                      [this](const QString& gameName) { mainWindow().unbindKey(gameName, keys_.get()); });
     return *keys_;
 }

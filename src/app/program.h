@@ -13,7 +13,7 @@ class quillet;
 class Newusr;
 class frmhlp;
 class frmAbout;
-class frmKeys;
+class KeysWindow;
 class BackupsWindow;
 class RadioCallsReader;
 
@@ -59,7 +59,7 @@ public:
     Newusr& setupWindow();
     frmhlp& helpWindow();
     frmAbout& aboutWindow();
-    frmKeys& keysWindow();
+    KeysWindow& keysWindow();
     BackupsWindow& backupsWindow();
 
     // The start-up load (see loadTargetList), then the Keys window, if one
@@ -78,7 +78,7 @@ private:
     std::unique_ptr<Newusr> setup_;
     std::unique_ptr<frmhlp> help_;
     std::unique_ptr<frmAbout> about_;
-    std::unique_ptr<frmKeys> keys_;
+    std::unique_ptr<KeysWindow> keys_;
     std::unique_ptr<BackupsWindow> backups_;
 };
 

@@ -318,7 +318,7 @@ void AccessibilityTest::tabFollowsTheScreen_data()
     QTest::addColumn<QStringList>("stops");
 
     QTest::newRow("a message") << QByteArray("Typ_say")
-                               << QStringList{"Typ_say", "Option7", "Text1", "pressKeyButton", "cmdKeys", "Text3",
+                               << QStringList{"Typ_say", "Option7", "Text1", "pressKeyButton", "keysButton", "Text3",
                                               "Label2", "Label3", "Label4", "Label5", "Label7", "Label13",
                                               "Label12", "Label10", "Label8", "Label14", "Label15",
                                               "Command2_2", "Command2_3", "Command2_4", "Command2_5",
@@ -326,9 +326,9 @@ void AccessibilityTest::tabFollowsTheScreen_data()
                                               "Command10", "Command1"};
     QTest::newRow("a message to the team")
         << QByteArray("Typ_sayteam")
-        << QStringList{"Typ_sayteam", "Option7", "Text1", "pressKeyButton", "cmdKeys", "Text3", "GamePreviewTeam", "Label2"};
+        << QStringList{"Typ_sayteam", "Option7", "Text1", "pressKeyButton", "keysButton", "Text3", "GamePreviewTeam", "Label2"};
     QTest::newRow("a radio call") << QByteArray("Typ_vsayteam")
-                                  << QStringList{"Typ_vsayteam", "Option7", "Text1", "pressKeyButton", "cmdKeys", "Option5", "Command1"};
+                                  << QStringList{"Typ_vsayteam", "Option7", "Text1", "pressKeyButton", "keysButton", "Option5", "Command1"};
 }
 
 // One Tab stop per group of options: the chosen one, else the first.

@@ -1,7 +1,7 @@
 #include "program_fixture.h"
 
 #include "ui/backups/backups_window.h"
-#include "ui/keys/frmkeys.h"
+#include "ui/keys/keys_window.h"
 #include "ui/look/window_look.h"
 #include "ui/widgets/game_chat_preview.h"
 
@@ -116,7 +116,7 @@ private:
         } else if (name == "frmAbout") {
             program->aboutWindow().showWindow();
             window = &program->aboutWindow();
-        } else if (name == "frmKeys") {
+        } else if (name == "KeysWindow") {
             program->keysWindow().showWindow();
             window = &program->keysWindow();
         } else {
@@ -179,7 +179,7 @@ void HighContrastTest::everyTextReadsAndNothingMoves_data()
 {
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<bool>("madeBefore");
-    for (const char* window : {"quillet", "Newusr", "frmhlp", "frmAbout", "frmKeys", "BackupsWindow"}) {
+    for (const char* window : {"quillet", "Newusr", "frmhlp", "frmAbout", "KeysWindow", "BackupsWindow"}) {
         QTest::addRow("%s shown, then high contrast", window) << QByteArray(window) << true;
         QTest::addRow("%s made in high contrast", window) << QByteArray(window) << false;
     }

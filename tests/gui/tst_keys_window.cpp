@@ -1,6 +1,6 @@
 // The Keys window: the player's binds drawn on a keyboard, read from the
 // first target as the game reads it; choosing, unbinding and undoing from it.
-#include "ui/keys/frmkeys.h"
+#include "ui/keys/keys_window.h"
 #include "ui/widgets/game_chat_preview.h"
 #include "made_up_game.h"
 #include "ui/keys/key_button.h"
@@ -103,7 +103,7 @@ private slots:
     void aNulByteIsToldWhereTheGameStopsReading();
 
 private:
-    frmKeys& keys() { return program->keysWindow(); }
+    KeysWindow& keys() { return program->keysWindow(); }
     KeyButton* key(const char* gameName)
     {
         return ProgramFixture::control<KeyButton>(keys(), qPrintable(QStringLiteral("Key_") + QLatin1String(gameName)));
@@ -137,11 +137,11 @@ void KeysWindowTest::boundKeysAreLitAndTheRestListed()
     QCOMPARE(f5->text(QAccessible::Name), QStringLiteral("F5"));
     QCOMPARE(f5->text(QAccessible::Description), QStringLiteral("say ^1go go"));
     QCOMPARE(key("SPACE")->accessibleDescription(), QStringLiteral("free"));
-    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "lblOthers")->text(), QStringLiteral("Also bound: JOY1: +attack"));
+    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "otherBindsNote")->text(), QStringLiteral("Also bound: JOY1: +attack"));
 
     // A chat bind is shown as the game's chat line.
     key("F5")->setFocus();
-    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "lblBinding")->text(), QStringLiteral("F5 (F5): say ^1go go"));
+    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "bindingNote")->text(), QStringLiteral("F5 (F5): say ^1go go"));
     QVERIFY(ProgramFixture::control(keys(), "KeyPreview")->isVisible());
 }
 
@@ -169,7 +169,7 @@ void KeysWindowTest::unbindAppendsAndUndoTakesItBack()
 {
     QTest::mouseClick(key("F5"), Qt::LeftButton);
     dialogs->answer(QMessageBox::Yes);
-    QTest::mouseClick(ProgramFixture::control(keys(), "cmdUnbind"), Qt::LeftButton);
+    QTest::mouseClick(ProgramFixture::control(keys(), "unbindButton"), Qt::LeftButton);
     QCOMPARE(dialogs->shown.size(), 1);
     // A chat lost: Yes stays the default.
     QCOMPARE(dialogs->shown[0].text, QStringLiteral("Are you want to continue?\n\nunbind F5\n\n"
@@ -351,8 +351,8 @@ void KeysWindowTest::theListFollowsTheFile()
 void KeysWindowTest::aRowChoosesTheKeyAndEnterOrADoubleClickEdits()
 {
     chooseRow(list(), QStringLiteral("KP_HOME"));
-    QVERIFY(ProgramFixture::control<QLabel>(keys(), "lblBinding")->text().startsWith(QStringLiteral("7 (KP_HOME)")));
-    QVERIFY(ProgramFixture::control<QPushButton>(keys(), "cmdUnbind")->isEnabled());
+    QVERIFY(ProgramFixture::control<QLabel>(keys(), "bindingNote")->text().startsWith(QStringLiteral("7 (KP_HOME)")));
+    QVERIFY(ProgramFixture::control<QPushButton>(keys(), "unbindButton")->isEnabled());
     QTest::keyClick(&list(), Qt::Key_Return);
     QVERIFY(ProgramFixture::control<QRadioButton>(main(), "Typ_sayteam")->isChecked());
     QVERIFY(ProgramFixture::control<QRadioButton>(main(), "Option7")->isChecked());
@@ -399,7 +399,7 @@ void KeysWindowTest::aBindOfSeveralCommandsIsShownCommandByCommand()
     QCOMPARE(key("F7")->accessibleDescription(), QStringLiteral("2 commands: (1) say hi (2) say_team go"));
     QCOMPARE(key("F7")->toolTip(), QStringLiteral("F7: 2 commands:\n(1) say hi\n(2) say_team go"));
     key("F7")->setFocus();
-    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "lblBinding")->text(),
+    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "bindingNote")->text(),
              QStringLiteral("F7 (F7): 2 commands: (1) say hi (2) say_team go"));
     // One command is shown as the file holds it.
     QCOMPARE(key("F5")->toolTip(), QStringLiteral("F5: say ^1go go"));
@@ -412,7 +412,7 @@ void KeysWindowTest::aNulByteIsToldWhereTheGameStopsReading()
     program->writeFile(first, QByteArray(config, sizeof config - 1));
     QTRY_VERIFY(!key("F7")->bound());
     QVERIFY(key("F6")->bound());
-    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "lblOthers")->text(),
+    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "otherBindsNote")->text(),
              QStringLiteral("Line 3 holds a NUL byte: the game stops reading the file there, so nothing after it is "
                             "bound."));
 }

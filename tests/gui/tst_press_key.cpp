@@ -2,7 +2,7 @@
 // the system reports), mouse buttons and the wheel, the keys refused, and the
 // player's own labels on the Keys window's keyboard.
 #include "platform/ui/keyboard_labels.h"
-#include "ui/keys/frmkeys.h"
+#include "ui/keys/keys_window.h"
 #include "ui/keys/key_button.h"
 #include "ui/widgets/press_key_button.h"
 #include "window_test.h"
@@ -61,7 +61,7 @@ QString azertyLabel(core::console::KeyPlace place)
 }
 
 // A key of the Keys window's drawing, by the name the game gives it.
-KeyButton* drawnKey(const frmKeys& keys, const char* gameName)
+KeyButton* drawnKey(const KeysWindow& keys, const char* gameName)
 {
     return ProgramFixture::control<KeyButton>(keys, qPrintable(QStringLiteral("Key_") + QLatin1String(gameName)));
 }
@@ -270,7 +270,7 @@ void PressKeyTest::reachedAndStartedByKeyboard()
 void PressKeyTest::theKeysWindowChoosesAndFocusesThePressedKey()
 {
     main().findChild<QAction*>(QStringLiteral("Keys"))->trigger();
-    frmKeys& keys = program->keysWindow();
+    KeysWindow& keys = program->keysWindow();
     keys.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&keys));
     auto* button = ProgramFixture::control<PressKeyButton>(keys, "pressKeyButton");
@@ -283,7 +283,7 @@ void PressKeyTest::theKeysWindowChoosesAndFocusesThePressedKey()
     startWaiting(button);
     pressKey(button, Qt::Key_F9, 0x43, 75);
     QCOMPARE(typedKey(), QStringLiteral("F9"));
-    QCOMPARE(ProgramFixture::control<QLabel>(keys, "lblBinding")->text(), QStringLiteral("F9 (F9): say gg"));
+    QCOMPARE(ProgramFixture::control<QLabel>(keys, "bindingNote")->text(), QStringLiteral("F9 (F9): say gg"));
     QVERIFY(ProgramFixture::control<QLabel>(keys, "pressNote")->text().isEmpty());
 
     startWaiting(button);
@@ -294,7 +294,7 @@ void PressKeyTest::theKeysWindowChoosesAndFocusesThePressedKey()
 void PressKeyTest::theKeysWindowShowsTheLayoutsLabels()
 {
     main().findChild<QAction*>(QStringLiteral("Keys"))->trigger();
-    frmKeys& keys = program->keysWindow();
+    KeysWindow& keys = program->keysWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&keys));
     // The offscreen platform has no keyboard map to read: no labels.
     QVERIFY(drawnKey(keys, "q")->layoutLabel().isEmpty());

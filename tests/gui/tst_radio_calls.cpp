@@ -4,7 +4,7 @@
 #include "made_up_game.h"
 #include "window_test.h"
 
-#include "ui/keys/frmkeys.h"
+#include "ui/keys/keys_window.h"
 #include "ui/widgets/game_chat_preview.h"
 
 #include <QLabel>

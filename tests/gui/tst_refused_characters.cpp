@@ -3,7 +3,7 @@
 // says why.
 #include "window_test.h"
 
-#include "ui/mainwindow/game_input.h"
+#include "ui/widgets/game_input.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -44,8 +44,8 @@ private:
     {
         return ProgramFixture::control<QLineEdit>(setup(), qPrintable(QStringLiteral("Text%1").arg(number)));
     }
-    QPushButton* findButton() { return ProgramFixture::control<QPushButton>(setup(), "cmdFind"); }
-    QLabel* foundLine() { return ProgramFixture::control<QLabel>(setup(), "lblFound"); }
+    QPushButton* findButton() { return ProgramFixture::control<QPushButton>(setup(), "findButton"); }
+    QLabel* foundLine() { return ProgramFixture::control<QLabel>(setup(), "foundNote"); }
     QString at(const std::string& relative) const { return QString::fromStdString(home->at(relative)); }
 
     void showSetup()

@@ -1,7 +1,7 @@
 #include "program_fixture.h"
 
 #include "ui/backups/backups_window.h"
-#include "ui/keys/frmkeys.h"
+#include "ui/keys/keys_window.h"
 #include "ui/look/window_look.h"
 
 #include <QAbstractButton>
@@ -200,7 +200,7 @@ private:
     {
         if (name == "quillet")
             return program->mainWindow();
-        if (name == "frmKeys")
+        if (name == "KeysWindow")
             return program->keysWindow();
         if (name == "BackupsWindow")
             return program->backupsWindow();
@@ -347,7 +347,7 @@ void WindowLayoutTest::tabOrder_data()
                           << QStringList{"Typ_name", "Typ_say", "Typ_sayteam", "Typ_vsayteam",
                                          "Option7", "Option10", "Option14", "Option6", "Option11", "Option15",
                                          "Option8", "Option12", "Option16", "Option9", "Option13", "Option27",
-                                         "Option28", "Option29", "Option17", "Text1", "pressKeyButton", "cmdKeys",
+                                         "Option28", "Option29", "Option17", "Text1", "pressKeyButton", "keysButton",
                                          "Option5", "Option21", "Option25", "Option18", "Option22", "Option26",
                                          "Option19", "Option23", "Option20", "Option24", "RadioPreviewTeam",
                                          "Text3", "GamePreviewTeam",
@@ -360,7 +360,7 @@ void WindowLayoutTest::tabOrder_data()
                            // Each box, then its Browse; the buttons under them as placed.
                            << QStringList{"Text1", "Command1", "Text2", "Command2", "Text3", "Command3",
                                           "Text4", "Command4", "Text5", "Command5", "Text6", "Command6",
-                                          "Text7", "Command7", "Command9", "Command8", "cmdFind"};
+                                          "Text7", "Command7", "Command9", "Command8", "findButton"};
 }
 
 void WindowLayoutTest::tabOrder()
@@ -457,7 +457,7 @@ QTEST_MAIN(WindowLayoutTest)
 void WindowLayoutTest::fixedWindowsCannotBeMaximised_data()
 {
     QTest::addColumn<QByteArray>("window");
-    for (const char* name : {"quillet", "Newusr", "frmKeys", "BackupsWindow"})
+    for (const char* name : {"quillet", "Newusr", "KeysWindow", "BackupsWindow"})
         QTest::newRow(name) << QByteArray(name);
 }
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-// The game's words the composer offers, one row each, in the order the main
-// window tests its options. The window pairs its controls with these rows.
+// The game's words the composer offers, one row each. The main window pairs
+// its options, colour labels and token buttons with these rows in order.
 namespace core {
 
 struct KeyOption {
@@ -13,8 +13,9 @@ struct KeyOption {
     bool typedByPlayer;
 };
 
-// What the game does with the tail of a bind of this kind.
-enum class Tail {
+// What the game does with the words after a bind's kind: a new name, chat
+// to all, chat to the team, or a radio call.
+enum class Delivery {
     NewName,  // the first word becomes the player's name
     Chat,     // said to every player
     TeamChat, // said to the player's team
@@ -23,9 +24,9 @@ enum class Tail {
 
 struct KindOption {
     std::string_view token;
-    Tail tail;
+    Delivery delivery;
 
-    constexpr bool takesMessage() const { return tail != Tail::Sound; }
+    constexpr bool takesMessage() const { return delivery != Delivery::Sound; }
 };
 
 struct Rgb {
@@ -72,10 +73,10 @@ inline constexpr std::array<KeyOption, 15> kKeyTable{{
 }};
 
 inline constexpr std::array<KindOption, 4> kKindTable{{
-    {" Name", Tail::NewName},
-    {" Say", Tail::Chat},
-    {" Say_Team", Tail::TeamChat},
-    {" VSay_Team", Tail::Sound},
+    {" Name", Delivery::NewName},
+    {" Say", Delivery::Chat},
+    {" Say_Team", Delivery::TeamChat},
+    {" VSay_Team", Delivery::Sound},
 }};
 
 inline constexpr std::array<std::string_view, 10> kSoundTable{{

@@ -77,17 +77,17 @@ int BindListModel::rowOf(core::console::Key key) const
 QString BindListModel::shownOf(const Row& row) const
 {
     QString shown;
-    switch (core::kKindTable[row.kind].tail) {
-    case core::Tail::NewName:
+    switch (core::kKindTable[row.kind].delivery) {
+    case core::Delivery::NewName:
         shown = visibleText(core::newName(row.message, false));
         return shown.isEmpty() ? tr("The name stays as it is") : tr("New name: %1").arg(shown);
-    case core::Tail::Chat:
-    case core::Tail::TeamChat:
-        shown = visibleText(core::chatLine(playerName_, row.message, core::kKindTable[row.kind].tail == core::Tail::TeamChat,
-                                           core::kKindTable[row.kind].tail == core::Tail::TeamChat ? core::Side::RedTeam
+    case core::Delivery::Chat:
+    case core::Delivery::TeamChat:
+        shown = visibleText(core::chatLine(playerName_, row.message, core::kKindTable[row.kind].delivery == core::Delivery::TeamChat,
+                                           core::kKindTable[row.kind].delivery == core::Delivery::TeamChat ? core::Side::RedTeam
                                                                                                    : core::Side::NoTeams));
         return shown.isEmpty() ? tr("The game says nothing") : shown;
-    case core::Tail::Sound:
+    case core::Delivery::Sound:
         break;
     }
     const QString call = platform::fromGameText(row.radioCall);

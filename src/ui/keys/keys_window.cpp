@@ -1,4 +1,4 @@
-#include "ui/keys/frmkeys.h"
+#include "ui/keys/keys_window.h"
 
 #include "core/composer/bind_reading.h"
 #include "core/composer/chat_preview.h"
@@ -13,11 +13,11 @@
 #include "ui/keys/bind_list_model.h"
 #include "ui/keys/key_button.h"
 #include "ui/keys/keyboard_layout.h"
-#include "ui/mainwindow/game_input.h"
+#include "ui/widgets/game_input.h"
 #include "ui/look/window_look.h"
 #include "ui/widgets/press_key_button.h"
 #include "ui/widgets/radio_calls_reader.h"
-#include "ui_frmkeys.h"
+#include "ui_keys_window.h"
 #include "ui/widgets/fixed_window.h"
 
 #include <QEvent>
@@ -53,21 +53,21 @@ QString whyNotEditable(const core::BindReading& reading)
     const QString detail = platform::fromGameText(reading.detail);
     switch (*reading.unshown) {
     case core::Unshown::AnotherCommand:
-        return frmKeys::tr("Cannot edit: the key runs %1, which is not Name, Say, Say_Team or VSay_Team.").arg(detail);
+        return KeysWindow::tr("Cannot edit: the key runs %1, which is not Name, Say, Say_Team or VSay_Team.").arg(detail);
     case core::Unshown::SeveralCommands:
-        return frmKeys::tr("Cannot edit: the key runs more than one command.");
+        return KeysWindow::tr("Cannot edit: the key runs more than one command.");
     case core::Unshown::RadioCallNotOneWord:
-        return frmKeys::tr("Cannot edit: the radio call is not one word.");
+        return KeysWindow::tr("Cannot edit: the radio call is not one word.");
     case core::Unshown::RadioCallUnknown:
-        return frmKeys::tr("Cannot edit: %1 is not one of the ten radio calls.")
+        return KeysWindow::tr("Cannot edit: %1 is not one of the ten radio calls.")
             .arg(platform::fromGameText(reading.radioCall));
     case core::Unshown::MessageCharacter: {
         const auto byte = static_cast<unsigned char>(reading.detail.front());
-        const QString character = byte < ' ' ? frmKeys::tr("the control character %1").arg(byte) : detail;
-        return frmKeys::tr("Cannot edit: the message box would drop %1 from the message.").arg(character);
+        const QString character = byte < ' ' ? KeysWindow::tr("the control character %1").arg(byte) : detail;
+        return KeysWindow::tr("Cannot edit: the message box would drop %1 from the message.").arg(character);
     }
     case core::Unshown::MessageTooLong:
-        return frmKeys::tr("Cannot edit: the message has %1 characters and the message box holds %2.")
+        return KeysWindow::tr("Cannot edit: the message has %1 characters and the message box holds %2.")
             .arg(reading.selection.message.size())
             .arg(core::kMessageBoxLength);
     }
@@ -106,13 +106,13 @@ QStringList commandsShown(const std::string& bound)
 
 } // namespace
 
-frmKeys::frmKeys(const core::TargetList& targets, RadioCallsReader& radioCalls)
-    : targets_(targets), ui(std::make_unique<Ui::frmKeys>()), radioCalls_(radioCalls)
+KeysWindow::KeysWindow(const core::TargetList& targets, RadioCallsReader& radioCalls)
+    : targets_(targets), ui(std::make_unique<Ui::KeysWindow>()), radioCalls_(radioCalls)
 {
     ui->setupUi(this);
     keepFixedSize(*this, size());
     look::follow(this, [this] { look::paintBlue(this); });
-    for (QLabel* line : {ui->lblBinding, ui->lblOthers, ui->pressNote})
+    for (QLabel* line : {ui->bindingNote, ui->otherBindsNote, ui->pressNote})
         look::setTextColour(line, Qt::white);
     ui->KeyPreview->hide();
     // Small enough for "Backspace" and "PgDn" on their keys.
@@ -120,13 +120,13 @@ frmKeys::frmKeys(const core::TargetList& targets, RadioCallsReader& radioCalls)
     buildKeyboard();
     buildList();
 
-    connect(ui->cmdUnbind, &QPushButton::clicked, this, [this] {
+    connect(ui->unbindButton, &QPushButton::clicked, this, [this] {
         if (chosen_ && bindings_.count(*chosen_))
             emit unbindRequested(platform::fromGameText(core::console::nameOfKey(*chosen_)));
     });
-    connect(ui->editButton, &QPushButton::clicked, this, &frmKeys::edit);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &frmKeys::readBindings);
-    connect(ui->pressKeyButton, &PressKeyButton::keyPressed, this, &frmKeys::choosePressedKey);
+    connect(ui->editButton, &QPushButton::clicked, this, &KeysWindow::edit);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &KeysWindow::readBindings);
+    connect(ui->pressKeyButton, &PressKeyButton::keyPressed, this, &KeysWindow::choosePressedKey);
     connect(ui->pressKeyButton, &PressKeyButton::refused, ui->pressNote, &QLabel::setText);
     // Whichever window asked, calls read are shown in the list and the preview.
     connect(&radioCalls_, &RadioCallsReader::read, this, [this] {
@@ -135,9 +135,9 @@ frmKeys::frmKeys(const core::TargetList& targets, RadioCallsReader& radioCalls)
     });
 }
 
-frmKeys::~frmKeys() = default;
+KeysWindow::~KeysWindow() = default;
 
-void frmKeys::buildKeyboard()
+void KeysWindow::buildKeyboard()
 {
     const std::set<core::console::Key> listed = listedOptionKeys();
     for (const DrawnKey& drawn : drawnKeyboard()) {
@@ -158,7 +158,7 @@ void frmKeys::buildKeyboard()
     }
 }
 
-void frmKeys::buildList()
+void KeysWindow::buildList()
 {
     list_ = new BindListModel(this);
     sortedList_ = new QSortFilterProxyModel(this);
@@ -189,10 +189,10 @@ void frmKeys::buildList()
         showBindingOf(current_);
     });
     // Enter or a double click on a row.
-    connect(table, &QAbstractItemView::activated, this, &frmKeys::edit);
+    connect(table, &QAbstractItemView::activated, this, &KeysWindow::edit);
 }
 
-void frmKeys::choose(std::optional<core::console::Key> key)
+void KeysWindow::choose(std::optional<core::console::Key> key)
 {
     chosen_ = key;
     showChosen();
@@ -207,10 +207,10 @@ void frmKeys::choose(std::optional<core::console::Key> key)
     }
 }
 
-void frmKeys::showChosen()
+void KeysWindow::showChosen()
 {
     const auto bound = chosen_ ? bindings_.find(*chosen_) : bindings_.end();
-    ui->cmdUnbind->setEnabled(bound != bindings_.end());
+    ui->unbindButton->setEnabled(bound != bindings_.end());
     editable_.reset();
     QString why;
     if (bound == bindings_.end()) {
@@ -230,13 +230,13 @@ void frmKeys::showChosen()
     ui->editButton->setAccessibleDescription(why);
 }
 
-void frmKeys::edit()
+void KeysWindow::edit()
 {
     if (editable_)
         emit editRequested(*editable_);
 }
 
-void frmKeys::showWindow()
+void KeysWindow::showWindow()
 {
     showBuilt([this] {
         // The layout may have changed since the window was last shown.
@@ -245,7 +245,7 @@ void frmKeys::showWindow()
     });
 }
 
-void frmKeys::showKeyboardLabels(const std::function<QString(core::console::KeyPlace)>& labelAt)
+void KeysWindow::showKeyboardLabels(const std::function<QString(core::console::KeyPlace)>& labelAt)
 {
     for (KeyButton* key : keys_) {
         const std::optional<core::console::Key> number = core::console::keyNamed(key->gameName());
@@ -259,7 +259,7 @@ void frmKeys::showKeyboardLabels(const std::function<QString(core::console::KeyP
 }
 
 // A key pressed on "Press a key…": chosen as a click on its picture chooses it.
-void frmKeys::choosePressedKey(const QString& gameName, const QString& labelNote)
+void KeysWindow::choosePressedKey(const QString& gameName, const QString& labelNote)
 {
     ui->pressNote->setText(labelNote);
     if (KeyButton* pressed = drawnKey(gameName.toStdString())) {
@@ -270,12 +270,12 @@ void frmKeys::choosePressedKey(const QString& gameName, const QString& labelNote
     emit keyChosen(gameName);
 }
 
-KeyButton* frmKeys::drawnKey(const std::string& name) const
+KeyButton* KeysWindow::drawnKey(const std::string& name) const
 {
     return ui->keyboard->findChild<KeyButton*>(keyObjectName(name), Qt::FindDirectChildrenOnly);
 }
 
-void frmKeys::readBindings()
+void KeysWindow::readBindings()
 {
     const std::optional<std::string> config = targets_.addrs.empty() ? std::nullopt
                                                                      : core::console::readConfigHead(targets_.addrs);
@@ -307,13 +307,13 @@ void frmKeys::readBindings()
                      .arg(lineOf(text, nul));
     if (!others.isEmpty())
         notes << tr("Also bound: %1").arg(others.join(QLatin1String("; ")));
-    ui->lblOthers->setText(notes.join(QLatin1Char('\n')));
+    ui->otherBindsNote->setText(notes.join(QLatin1Char('\n')));
     choose(chosen_);
     showBindingOf(current_);
     watchFirstTarget();
 }
 
-void frmKeys::watchFirstTarget()
+void KeysWindow::watchFirstTarget()
 {
     // A file replaced by renaming (as the game and this program write) is
     // watched anew each time it is read.
@@ -323,15 +323,15 @@ void frmKeys::watchFirstTarget()
         watcher_.addPath(platform::fromNativePath(targets_.addrs));
 }
 
-void frmKeys::showBindingOf(KeyButton* key)
+void KeysWindow::showBindingOf(KeyButton* key)
 {
     shown_ = key;
     ui->KeyPreview->hide();
     if (!key) {
-        ui->lblBinding->clear();
+        ui->bindingNote->clear();
         return;
     }
-    ui->lblBinding->setText(QStringLiteral("%1 (%2): %3")
+    ui->bindingNote->setText(QStringLiteral("%1 (%2): %3")
                                 .arg(key->text(), QString::fromStdString(key->gameName()), key->accessibleDescription()));
     const std::optional<core::console::Key> number = core::console::keyNamed(key->gameName());
     const auto bound = number ? bindings_.find(*number) : bindings_.end();
@@ -340,16 +340,16 @@ void frmKeys::showBindingOf(KeyButton* key)
     const core::BindReading reading = core::readBind(key->gameName(), bound->second);
     if (!reading.selection.kind)
         return;
-    const core::Tail tail = core::kKindTable[*reading.selection.kind].tail;
-    if (tail != core::Tail::Sound) {
-        ui->KeyPreview->showMessage(tail, playerName_, platform::fromGameText(reading.selection.message));
+    const core::Delivery delivery = core::kKindTable[*reading.selection.kind].delivery;
+    if (delivery != core::Delivery::Sound) {
+        ui->KeyPreview->showMessage(delivery, playerName_, platform::fromGameText(reading.selection.message));
         ui->KeyPreview->show();
     } else if (!reading.radioCall.empty()) {
         showRadioCall(reading.radioCall);
     }
 }
 
-void frmKeys::readRadioCalls()
+void KeysWindow::readRadioCalls()
 {
     // Read on first need, in the background; shown when the read ends. Calls
     // the main window had read already are shown now.
@@ -358,7 +358,7 @@ void frmKeys::readRadioCalls()
         list_->setRadioCalls(*radioCalls_.calls());
 }
 
-void frmKeys::showRadioCall(const std::string& call)
+void KeysWindow::showRadioCall(const std::string& call)
 {
     readRadioCalls();
     const std::optional<core::RadioCallsRead>& read = radioCalls_.calls();
@@ -369,7 +369,7 @@ void frmKeys::showRadioCall(const std::string& call)
     ui->KeyPreview->show();
 }
 
-bool frmKeys::eventFilter(QObject* watched, QEvent* event)
+bool KeysWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* key = qobject_cast<KeyButton*>(watched);
     if (key && (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)) {
@@ -382,7 +382,7 @@ bool frmKeys::eventFilter(QObject* watched, QEvent* event)
     return SecondaryWindow::eventFilter(watched, event);
 }
 
-void frmKeys::keyPressEvent(QKeyEvent* event)
+void KeysWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
@@ -399,7 +399,7 @@ void frmKeys::keyPressEvent(QKeyEvent* event)
 
 // To the nearest key that way: first the keys that stand in line with this
 // one (overlapping it across the move), nearest first, then the others.
-void frmKeys::moveFocus(KeyButton* from, int direction)
+void KeysWindow::moveFocus(KeyButton* from, int direction)
 {
     const bool sideways = direction == Qt::Key_Left || direction == Qt::Key_Right;
     const bool backwards = direction == Qt::Key_Left || direction == Qt::Key_Up;

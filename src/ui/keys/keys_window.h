@@ -22,7 +22,7 @@ class QSortFilterProxyModel;
 class RadioCallsReader;
 
 namespace Ui {
-class frmKeys;
+class KeysWindow;
 }
 
 // The Keys window: a keyboard and the mouse drawn with what each key does in
@@ -36,13 +36,13 @@ class frmKeys;
 // of the binds that say something; choosing a row chooses its key, and
 // Enter or a double click edits it. The picture and the list follow the
 // file: when it is read again, and when it changes on disk.
-class frmKeys final : public SecondaryWindow<QWidget> {
+class KeysWindow final : public SecondaryWindow<QWidget> {
     Q_OBJECT
 
 public:
     // `radioCalls` is the program's one reader of the game's radio calls.
-    frmKeys(const core::TargetList& targets, RadioCallsReader& radioCalls);
-    ~frmKeys() override;
+    KeysWindow(const core::TargetList& targets, RadioCallsReader& radioCalls);
+    ~KeysWindow() override;
 
     // Builds the window on first use, reads the first target, and brings it
     // to the front.
@@ -87,7 +87,7 @@ private:
     void watchFirstTarget();
 
     const core::TargetList& targets_;
-    std::unique_ptr<Ui::frmKeys> ui;
+    std::unique_ptr<Ui::KeysWindow> ui;
     std::vector<KeyButton*> keys_;
     std::map<core::console::Key, std::string> bindings_; // every bound key's command, the game's bytes
     KeyButton* current_ = nullptr;

@@ -16,7 +16,7 @@
 #include "ui/mainwindow/colour_palette.h"
 #include "ui/mainwindow/current_binding.h"
 #include "ui/widgets/game_chat_preview.h"
-#include "ui/mainwindow/game_input.h"
+#include "ui/widgets/game_input.h"
 #include "ui/mainwindow/help_icons.h"
 #include "ui/widgets/radio_calls_reader.h"
 #include "ui/mainwindow/refusal_note.h"
@@ -122,7 +122,7 @@ quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldCon
     connect(ui->UndoBind, &QAction::triggered, this, &quillet::undoLastBind);
     connect(ui->Keys, &QAction::triggered, this, &quillet::keysRequested);
     connect(ui->Backups, &QAction::triggered, this, &quillet::backupsRequested);
-    connect(ui->cmdKeys, &QPushButton::clicked, this, &quillet::keysRequested);
+    connect(ui->keysButton, &QPushButton::clicked, this, &quillet::keysRequested);
 
     ui->Typ_name->setFocus();
 }
@@ -250,8 +250,8 @@ void quillet::showGamePreview()
 {
     // With no kind selected the message is previewed as said to everyone.
     const std::optional<std::size_t> kind = selectedRow(kindOptions_);
-    const core::Tail tail = kind ? core::kKindTable[*kind].tail : core::Tail::Chat;
-    ui->GamePreview->showMessage(tail, playerName(), ui->Text3->text());
+    const core::Delivery delivery = kind ? core::kKindTable[*kind].delivery : core::Delivery::Chat;
+    ui->GamePreview->showMessage(delivery, playerName(), ui->Text3->text());
 }
 
 std::string quillet::playerName()
@@ -318,7 +318,7 @@ void quillet::showRadioCallChoice()
     if (const std::optional<std::vector<std::string>> texts = chosenCallTexts())
         ui->RadioPreview->showRadioCall(playerName(), *texts);
     else
-        ui->RadioPreview->showMessage(core::Tail::Sound, playerName(), QString());
+        ui->RadioPreview->showMessage(core::Delivery::Sound, playerName(), QString());
 }
 
 std::optional<std::vector<std::string>> quillet::chosenCallTexts() const
@@ -391,14 +391,14 @@ QString quillet::newBindAction() const
     QString why;
     const std::optional<std::string> message = GameInput::bytesOf(GameInput::Box::Message, ui->Text3->text(), &why);
     const std::string said = message ? core::saidMessage(*message).said : std::string();
-    switch (core::kKindTable[*kind].tail) {
-    case core::Tail::NewName:
+    switch (core::kKindTable[*kind].delivery) {
+    case core::Delivery::NewName:
         return said.empty() ? QString() : tr("changes your name");
-    case core::Tail::Chat:
+    case core::Delivery::Chat:
         return said.empty() ? QString() : tr("says \"%1\"").arg(platform::fromGameText(said));
-    case core::Tail::TeamChat:
+    case core::Delivery::TeamChat:
         return said.empty() ? QString() : tr("says \"%1\" to your team").arg(platform::fromGameText(said));
-    case core::Tail::Sound:
+    case core::Delivery::Sound:
         if (const std::optional<std::size_t> sound = selectedRow(soundOptions_))
             return tr("makes the radio call %1").arg(QString::fromLatin1(soundId(*sound)));
         return QString();

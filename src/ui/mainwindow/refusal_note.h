@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwindow/game_input.h"
+#include "ui/widgets/game_input.h"
 
 #include <QObject>
 #include <QString>

@@ -83,7 +83,7 @@ Newusr::Newusr(std::function<void()> exitNow)
     connect(ui->Command9, &QPushButton::clicked, this, &Newusr::hide);
 
     // Sentences to read, not captions beside a box.
-    for (QLabel* line : {ui->lblFound, ui->lblContinue}) {
+    for (QLabel* line : {ui->foundNote, ui->continueNote}) {
         line->setFont(look::windowFont(8));
         look::setTextColour(line, Qt::white);
     }
@@ -92,7 +92,7 @@ Newusr::Newusr(std::function<void()> exitNow)
         for (QLineEdit* box : boxes())
             look::paintSilverRed(box);
     });
-    connect(ui->cmdFind, &QPushButton::clicked, this, &Newusr::find);
+    connect(ui->findButton, &QPushButton::clicked, this, &Newusr::find);
     connect(finder_, &ConfigFinder::finished, this, &Newusr::searchEnded);
 }
 
@@ -124,7 +124,7 @@ void Newusr::showEvent(QShowEvent* event)
         return; // back from being minimised: the same showing
     offeredThisShowing_ = false;
     if (!fillWhenFound_)
-        ui->lblFound->clear();
+        ui->foundNote->clear();
     // A player who has named no file yet is told when the search has something to offer.
     if (ui->Text1->text().isEmpty())
         finder_->start();
@@ -198,10 +198,10 @@ void Newusr::find()
 {
     fillWhenFound_ = true;
     // Disabling Find moves the focus on; a keyboard player gets it back after.
-    findHadFocus_ = ui->cmdFind->hasFocus();
-    ui->cmdFind->setEnabled(false);
+    findHadFocus_ = ui->findButton->hasFocus();
+    ui->findButton->setEnabled(false);
     setCursor(Qt::BusyCursor);
-    ui->lblFound->setText(tr("Looking for sof2mp.cfg files..."));
+    ui->foundNote->setText(tr("Looking for sof2mp.cfg files..."));
     finder_->start();
 }
 
@@ -212,9 +212,9 @@ void Newusr::searchEnded(const finder::SearchResult& result)
         return;
     }
     fillWhenFound_ = false;
-    ui->cmdFind->setEnabled(true);
+    ui->findButton->setEnabled(true);
     if (findHadFocus_)
-        ui->cmdFind->setFocus(Qt::OtherFocusReason);
+        ui->findButton->setFocus(Qt::OtherFocusReason);
     unsetCursor();
     fillIn(result);
 }
@@ -224,7 +224,7 @@ void Newusr::offerFinds(const finder::SearchResult& result)
     if (offeredThisShowing_ || !isVisible() || finder::fillEmptySlots(textsOf(boxes()), result.found).placed.empty())
         return;
     offeredThisShowing_ = true;
-    ui->lblFound->setText(tr("Press Find to fill in the sof2mp.cfg files Quillet found"));
+    ui->foundNote->setText(tr("Press Find to fill in the sof2mp.cfg files Quillet found"));
 }
 
 void Newusr::fillIn(const finder::SearchResult& result)
@@ -288,7 +288,7 @@ void Newusr::fillIn(const finder::SearchResult& result)
 
 void Newusr::report(const QString& text)
 {
-    QLabel* line = ui->lblFound;
+    QLabel* line = ui->foundNote;
     if (!text.contains(QLatin1Char('\n')) && line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width()) {
         line->setText(text);
         return;

@@ -2,7 +2,7 @@
 
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"
-#include "ui/mainwindow/game_input.h"
+#include "ui/widgets/game_input.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -57,15 +57,15 @@ GameChatPreview::GameChatPreview(QWidget* parent) : QWidget(parent), teamButton_
     });
 }
 
-void GameChatPreview::showMessage(core::Tail tail, const std::string& playerName, const QString& message)
+void GameChatPreview::showMessage(core::Delivery delivery, const std::string& playerName, const QString& message)
 {
-    shown_ = {false, tail, playerName, message, {}};
+    shown_ = {false, delivery, playerName, message, {}};
     build();
 }
 
 void GameChatPreview::showRadioCall(const std::string& playerName, const std::vector<std::string>& texts)
 {
-    shown_ = {true, core::Tail::Sound, playerName, {}, texts};
+    shown_ = {true, core::Delivery::Sound, playerName, {}, texts};
     build();
 }
 
@@ -84,7 +84,7 @@ void GameChatPreview::build()
         buildMessage();
 
     // The team matters only to lines said to the team.
-    const bool teamLine = shown_.radio || shown_.tail == core::Tail::TeamChat;
+    const bool teamLine = shown_.radio || shown_.delivery == core::Delivery::TeamChat;
     teamButton_->setVisible(teamLine);
     // Measuring the button's caption loads its font: only for a button shown.
     if (teamLine)
@@ -111,10 +111,10 @@ void GameChatPreview::buildMessage()
         lead_ = why;
         return;
     }
-    if (bytes->empty() || shown_.tail == core::Tail::Sound)
+    if (bytes->empty() || shown_.delivery == core::Delivery::Sound)
         return;
 
-    if (shown_.tail == core::Tail::NewName) {
+    if (shown_.delivery == core::Delivery::NewName) {
         const std::vector<core::ChatRun> name = core::newName(*bytes, false);
         lead_ = saysSomething(name) ? tr("New name: ") : tr("The name stays as it is");
         addRuns(name);
@@ -127,7 +127,7 @@ void GameChatPreview::buildMessage()
         return;
     }
 
-    const bool team = shown_.tail == core::Tail::TeamChat;
+    const bool team = shown_.delivery == core::Delivery::TeamChat;
     const std::vector<core::ChatRun> line
         = core::chatLine(shown_.playerName, *bytes, team, team ? team_ : core::Side::NoTeams);
     if (!saysSomething(line))

@@ -55,9 +55,9 @@ public:
     // The button that picks the team, for the window's tab order.
     QWidget* teamButton() const;
 
-    // Shows what `message` becomes for a bind whose tail is `tail`, said by
+    // Shows what `message` becomes for a bind of that delivery, said by
     // a player whose name setting is `playerName` (the game's bytes).
-    void showMessage(core::Tail tail, const std::string& playerName, const QString& message);
+    void showMessage(core::Delivery delivery, const std::string& playerName, const QString& message);
 
     // Shows the line the team sees when a player whose name setting is
     // `playerName` makes a radio call with `texts` (the voice file's texts,
@@ -73,7 +73,7 @@ private:
     // What was last asked for, drawn again when the team changes.
     struct Shown {
         bool radio = false;
-        core::Tail tail = core::Tail::Chat;
+        core::Delivery delivery = core::Delivery::Chat;
         std::string playerName;
         QString message;
         std::vector<std::string> texts;

@@ -1,4 +1,4 @@
-#include "ui/mainwindow/game_input.h"
+#include "ui/widgets/game_input.h"
 
 #include "platform/ui/text_encoding.h"
 
