@@ -97,8 +97,8 @@ int once(int argc, char** argv, const std::string& path)
     const long before = residentKilobytes();
     QElapsedTimer clock;
     clock.start();
-    RadioCallsReader radioCalls;
-    KeysWindow keys(targets, radioCalls);
+    ui::RadioCallsReader radioCalls;
+    ui::KeysWindow keys(targets, radioCalls);
     FirstPaint paint;
     keys.installEventFilter(&paint);
     keys.showWindow();

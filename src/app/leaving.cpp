@@ -29,7 +29,7 @@ void synchroniseTargets(const core::TargetList& targets, bool firstHeldContentAt
     const core::FileErrors failures = copyFirstOverOthers(targets, firstHeldContentAtStart);
     if (failures.empty())
         return;
-    player::tell(parent, player::copiesNotMadeMessage(targets.addrs, failures, core::backupFolder()));
+    ui::player::tell(parent, ui::player::copiesNotMadeMessage(targets.addrs, failures, core::backupFolder()));
 }
 
 } // namespace app

@@ -32,8 +32,8 @@ Program::Program(StartupLoad startupLoad, std::unique_ptr<const core::ProcessLis
           // exit(), not quit(): quit() would first ask every window to close.
           QCoreApplication::exit(0);
       }),
-      startupLoad_(startupLoad), processes_(std::move(processes)), icon_(applicationIcon()),
-      radioCalls_(std::make_unique<RadioCallsReader>())
+      startupLoad_(startupLoad), processes_(std::move(processes)), icon_(ui::look::applicationIcon()),
+      radioCalls_(std::make_unique<ui::RadioCallsReader>())
 {
     startupDelay_.setSingleShot(true);
     startupDelay_.setInterval(kStartupDelayMs);
@@ -52,33 +52,33 @@ Program::~Program()
     backups_.reset();
 }
 
-quillet& Program::mainWindow()
+ui::quillet& Program::mainWindow()
 {
     if (main_)
         return *main_;
     // The look the player chose last time, before the first window is made.
     const std::optional<std::string> lookFile = core::lookFile();
-    look::setScheme(lookFile && core::readHighContrast(*lookFile) ? look::Scheme::HighContrast
-                                                                   : look::Scheme::Specified);
-    main_ = std::make_unique<quillet>(targets, firstTargetHeldContentAtStart, *processes_, *radioCalls_,
+    ui::look::setScheme(lookFile && core::readHighContrast(*lookFile) ? ui::look::Scheme::HighContrast
+                                                                   : ui::look::Scheme::Specified);
+    main_ = std::make_unique<ui::quillet>(targets, firstTargetHeldContentAtStart, *processes_, *radioCalls_,
                                       [this] { exitNow(); });
-    quillet* window = main_.get();
-    QObject::connect(&look::schemeSignal(), &look::SchemeSignal::changed, window, [window](look::Scheme scheme) {
+    ui::quillet* window = main_.get();
+    QObject::connect(&ui::look::schemeSignal(), &ui::look::SchemeSignal::changed, window, [window](ui::look::Scheme scheme) {
         const std::optional<std::string> file = core::lookFile();
         const std::optional<core::FileError> failure =
-            file ? core::storeHighContrast(*file, scheme == look::Scheme::HighContrast)
+            file ? core::storeHighContrast(*file, scheme == ui::look::Scheme::HighContrast)
                  : core::FileError{"look.txt", "no home folder is set for your user account"};
         if (failure)
-            player::tell(window, player::lookNotSavedMessage(*failure));
+            ui::player::tell(window, ui::player::lookNotSavedMessage(*failure));
     });
     window->setWindowIcon(icon_);
-    QObject::connect(window, &quillet::optionsRequested, window, [this] { setupWindow().showWindow(); });
-    QObject::connect(window, &quillet::aboutRequested, window, [this] { aboutWindow().showWindow(); });
-    QObject::connect(window, &quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });
-    QObject::connect(window, &quillet::leaving, window, [this, window] { synchroniseTargets(targets, firstTargetHeldContentAtStart, window); });
-    QObject::connect(window, &quillet::keysRequested, window, [this] { keysWindow().showWindow(); });
-    QObject::connect(window, &quillet::backupsRequested, window, [this] { backupsWindow().showWindow(); });
-    QObject::connect(window, &quillet::targetsWritten, window, [this] {
+    QObject::connect(window, &ui::quillet::optionsRequested, window, [this] { setupWindow().showWindow(); });
+    QObject::connect(window, &ui::quillet::aboutRequested, window, [this] { aboutWindow().showWindow(); });
+    QObject::connect(window, &ui::quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });
+    QObject::connect(window, &ui::quillet::leaving, window, [this, window] { synchroniseTargets(targets, firstTargetHeldContentAtStart, window); });
+    QObject::connect(window, &ui::quillet::keysRequested, window, [this] { keysWindow().showWindow(); });
+    QObject::connect(window, &ui::quillet::backupsRequested, window, [this] { backupsWindow().showWindow(); });
+    QObject::connect(window, &ui::quillet::targetsWritten, window, [this] {
         if (keys_)
             keys_->readBindings();
         // An Undo keeps a copy first: an open list shows it.
@@ -107,59 +107,59 @@ void Program::showMainWindow()
     QApplication::setWindowIcon(icon_);
 }
 
-Newusr& Program::setupWindow()
+ui::Newusr& Program::setupWindow()
 {
     if (!setup_)
-        setup_ = std::make_unique<Newusr>([this] { exitNow(); });
+        setup_ = std::make_unique<ui::Newusr>([this] { exitNow(); });
     return *setup_;
 }
 
-frmhlp& Program::helpWindow()
+ui::frmhlp& Program::helpWindow()
 {
     if (!help_)
-        help_ = std::make_unique<frmhlp>();
+        help_ = std::make_unique<ui::frmhlp>();
     return *help_;
 }
 
-KeysWindow& Program::keysWindow()
+ui::KeysWindow& Program::keysWindow()
 {
     if (keys_)
         return *keys_;
-    keys_ = std::make_unique<KeysWindow>(targets, *radioCalls_);
-    QObject::connect(keys_.get(), &KeysWindow::keyChosen, keys_.get(), [this](const QString& gameName) {
-        quillet& window = mainWindow();
+    keys_ = std::make_unique<ui::KeysWindow>(targets, *radioCalls_);
+    QObject::connect(keys_.get(), &ui::KeysWindow::keyChosen, keys_.get(), [this](const QString& gameName) {
+        ui::quillet& window = mainWindow();
         window.chooseKey(gameName);
         window.raise();
         window.activateWindow();
     });
-    QObject::connect(keys_.get(), &KeysWindow::editRequested, keys_.get(), [this](const core::Selection& selection) {
-        quillet& window = mainWindow();
+    QObject::connect(keys_.get(), &ui::KeysWindow::editRequested, keys_.get(), [this](const core::Selection& selection) {
+        ui::quillet& window = mainWindow();
         window.editBind(selection);
         window.raise();
         window.activateWindow();
     });
-    QObject::connect(keys_.get(), &KeysWindow::unbindRequested, keys_.get(),
+    QObject::connect(keys_.get(), &ui::KeysWindow::unbindRequested, keys_.get(),
                      [this](const QString& gameName) { mainWindow().unbindKey(gameName, keys_.get()); });
     return *keys_;
 }
 
-BackupsWindow& Program::backupsWindow()
+ui::BackupsWindow& Program::backupsWindow()
 {
     if (backups_)
         return *backups_;
-    backups_ = std::make_unique<BackupsWindow>(targets);
+    backups_ = std::make_unique<ui::BackupsWindow>(targets);
     // The Keys window draws the first target, which a restore may have replaced.
-    QObject::connect(backups_.get(), &BackupsWindow::restored, backups_.get(), [this] {
+    QObject::connect(backups_.get(), &ui::BackupsWindow::restored, backups_.get(), [this] {
         if (keys_)
             keys_->readBindings();
     });
     return *backups_;
 }
 
-frmAbout& Program::aboutWindow()
+ui::frmAbout& Program::aboutWindow()
 {
     if (!about_)
-        about_ = std::make_unique<frmAbout>();
+        about_ = std::make_unique<ui::frmAbout>();
     return *about_;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+namespace ui {
 class quillet;
 class Newusr;
 class frmhlp;
@@ -16,6 +17,7 @@ class frmAbout;
 class KeysWindow;
 class BackupsWindow;
 class RadioCallsReader;
+} // namespace ui
 
 namespace app {
 
@@ -52,15 +54,15 @@ public:
 
     // Makes the main window on first use and, unless the load is left to the
     // caller, starts the wait for the start-up load.
-    quillet& mainWindow();
+    ui::quillet& mainWindow();
     // Shows the main window, then gives the application its icon for the
     // windows made after it.
     void showMainWindow();
-    Newusr& setupWindow();
-    frmhlp& helpWindow();
-    frmAbout& aboutWindow();
-    KeysWindow& keysWindow();
-    BackupsWindow& backupsWindow();
+    ui::Newusr& setupWindow();
+    ui::frmhlp& helpWindow();
+    ui::frmAbout& aboutWindow();
+    ui::KeysWindow& keysWindow();
+    ui::BackupsWindow& backupsWindow();
 
     // The start-up load (see loadTargetList), then the Keys window, if one
     // is open, shows the list's first file.
@@ -73,13 +75,13 @@ private:
     const QIcon icon_;
     // The game's radio calls, read once for the main and Keys windows. It
     // outlives them, and its end waits for a read still running.
-    const std::unique_ptr<RadioCallsReader> radioCalls_;
-    std::unique_ptr<quillet> main_;
-    std::unique_ptr<Newusr> setup_;
-    std::unique_ptr<frmhlp> help_;
-    std::unique_ptr<frmAbout> about_;
-    std::unique_ptr<KeysWindow> keys_;
-    std::unique_ptr<BackupsWindow> backups_;
+    const std::unique_ptr<ui::RadioCallsReader> radioCalls_;
+    std::unique_ptr<ui::quillet> main_;
+    std::unique_ptr<ui::Newusr> setup_;
+    std::unique_ptr<ui::frmhlp> help_;
+    std::unique_ptr<ui::frmAbout> about_;
+    std::unique_ptr<ui::KeysWindow> keys_;
+    std::unique_ptr<ui::BackupsWindow> backups_;
 };
 
 } // namespace app

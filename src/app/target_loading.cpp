@@ -18,14 +18,14 @@ void loadTargetList(Program& program)
     program.firstTargetHeldContentAtStart = core::holdsContent(program.targets.addrs);
     QWidget* told = &program.mainWindow();
     if (program.targets.addrs.empty()) {
-        Newusr& setup = program.setupWindow();
+        ui::Newusr& setup = program.setupWindow();
         setup.showWindow();
         told = &setup;
         if (stored.error)
-            player::tell(&setup, player::listNotReadMessage(*stored.error));
+            ui::player::tell(&setup, ui::player::listNotReadMessage(*stored.error));
     }
     if (!inForce.leftOut.empty())
-        player::tell(told, player::linesLeftOutMessage(inForce.leftOut));
+        ui::player::tell(told, ui::player::linesLeftOutMessage(inForce.leftOut));
 }
 
 } // namespace app

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-using look::twips;
+using ui::look::twips;
 
 namespace {
 
@@ -55,7 +55,7 @@ private slots:
     void outlivesMainWindowButNeverKeepsProgramAlive();
 
 private:
-    frmAbout& about() { return *window; }
+    ui::frmAbout& about() { return *window; }
     template <typename T = QWidget>
     T* control(const char* name)
     {
@@ -67,7 +67,7 @@ private:
 
     std::unique_ptr<AnsweredDialogs> dialogs;
     std::unique_ptr<RecordedStarts> starts;
-    std::unique_ptr<frmAbout> window;
+    std::unique_ptr<ui::frmAbout> window;
 };
 
 void FrmAboutTest::initTestCase()
@@ -81,7 +81,7 @@ void FrmAboutTest::init()
 {
     dialogs = std::make_unique<AnsweredDialogs>();
     starts = std::make_unique<RecordedStarts>();
-    window = std::make_unique<frmAbout>();
+    window = std::make_unique<ui::frmAbout>();
     window->startProgram = starts->starter();
 }
 
@@ -250,7 +250,7 @@ void FrmAboutTest::windowIsFixedToolAtItsPlace()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!about().isModal());
-    QCOMPARE(about().palette().color(QPalette::Window), look::kWindowBlue);
+    QCOMPARE(about().palette().color(QPalette::Window), ui::look::kWindowBlue);
 
     // The etched separator: grey over white, from the left edge almost to the right.
     QCOMPARE(control("Line1_1")->geometry(), QRect(twips(90), twips(2445), 371, 1));

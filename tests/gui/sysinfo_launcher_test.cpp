@@ -106,7 +106,7 @@ void SysInfoLauncherTest::followsTheTwoLookups()
     RecordedStarts starts;
     starts.succeeds = startSucceeds;
     QStringList filesTested;
-    StartSysInfo(
+    ui::StartSysInfo(
         nullptr, registry,
         [&](const QString& path) {
             filesTested.append(path);
@@ -228,7 +228,7 @@ void SysInfoLauncherTest::searchPathFindsFirstProgram()
     const WorkingFolder working(dir.path());
 
     const QString expected = found.isEmpty() ? QString() : root.filePath(found.mid(1));
-    QCOMPARE(findSysInfoProgram(searchPathOf(root, searchPath)), expected);
+    QCOMPARE(ui::findSysInfoProgram(searchPathOf(root, searchPath)), expected);
 }
 
 void SysInfoLauncherTest::searchPathStartsWhatItFinds_data()
@@ -257,7 +257,7 @@ void SysInfoLauncherTest::searchPathStartsWhatItFinds()
     AnsweredDialogs dialogs;
     RecordedStarts starts;
     starts.succeeds = startSucceeds;
-    StartSysInfoOnSearchPath(nullptr, root.filePath(QStringLiteral("bin")), starts.starter());
+    ui::StartSysInfoOnSearchPath(nullptr, root.filePath(QStringLiteral("bin")), starts.starter());
 
     QStringList programs;
     for (const auto& start : starts.started) {
@@ -300,7 +300,7 @@ void SysInfoLauncherTest::normalFileTest()
     }
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
 
-    QCOMPARE(isNormalFile(dir.filePath(name)), normal);
+    QCOMPARE(ui::isNormalFile(dir.filePath(name)), normal);
 }
 
 QTEST_MAIN(SysInfoLauncherTest)

@@ -27,7 +27,7 @@ void ApplicationIconTest::holdsEveryRenderedSize_data()
 void ApplicationIconTest::holdsEveryRenderedSize()
 {
     QFETCH(int, side);
-    const QIcon icon = applicationIcon();
+    const QIcon icon = ui::look::applicationIcon();
     QVERIFY(icon.availableSizes().contains(QSize(side, side)));
 
     const QImage image = icon.pixmap(side, side).toImage();
@@ -48,7 +48,7 @@ void ApplicationIconTest::windowsAndAboutPictureShowTheApplicationIcon()
     // Only the program's own start-up may give the windows their icon.
     QVERIFY(QApplication::windowIcon().isNull());
     ProgramFixture program;
-    const QImage expected = applicationIcon().pixmap(32, 32).toImage();
+    const QImage expected = ui::look::applicationIcon().pixmap(32, 32).toImage();
 
     const auto shown = [](const QWidget& window) { return window.windowIcon().pixmap(32, 32).toImage(); };
     QCOMPARE(shown(program.mainWindow()), expected);

@@ -45,7 +45,7 @@ private slots:
 
 private:
     void leaveAndOpen();
-    BackupsWindow& window() { return program->backupsWindow(); }
+    ui::BackupsWindow& window() { return program->backupsWindow(); }
     QTreeWidget* list() { return ProgramFixture::control<QTreeWidget>(window(), "backupList"); }
     QPushButton* restoreButton() { return ProgramFixture::control<QPushButton>(window(), "restoreButton"); }
     QString noteText() { return ProgramFixture::control<QLabel>(window(), "backupsNote")->text(); }

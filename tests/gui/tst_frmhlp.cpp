@@ -33,12 +33,12 @@ private:
     void showTopic(int topic);
     QLabel* sentence() const;
 
-    std::unique_ptr<frmhlp> help;
+    std::unique_ptr<ui::frmhlp> help;
 };
 
 void FrmhlpTest::init()
 {
-    help = std::make_unique<frmhlp>();
+    help = std::make_unique<ui::frmhlp>();
 }
 
 void FrmhlpTest::cleanup()
@@ -71,7 +71,7 @@ void FrmhlpTest::helpWindowLooksAsDesigned()
     // No frame under the offscreen platform: the client has the outer size.
     QCOMPARE(help->size(), QSize(320, 183));
     QCOMPARE(help->minimumSize(), help->maximumSize());
-    QCOMPARE(help->palette().color(QPalette::Window), look::kWindowBlue);
+    QCOMPARE(help->palette().color(QPalette::Window), ui::look::kWindowBlue);
     QVERIFY(help->autoFillBackground());
 
     QLabel* label = sentence();

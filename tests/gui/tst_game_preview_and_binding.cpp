@@ -23,10 +23,10 @@ namespace {
 
 // "#rrggbb text", one entry a piece; placeholders carry their «», and what
 // the game cuts or never reads is marked.
-QStringList described(const std::vector<GameChatPreview::Piece>& pieces)
+QStringList described(const std::vector<ui::GameChatPreview::Piece>& pieces)
 {
     QStringList out;
-    for (const GameChatPreview::Piece& piece : pieces)
+    for (const ui::GameChatPreview::Piece& piece : pieces)
         out << piece.colour.name() + QLatin1Char(' ') + piece.text + (piece.lost ? QStringLiteral(" (lost)") : QString());
     return out;
 }
@@ -64,7 +64,7 @@ private slots:
 
 private:
     QLineEdit* message() { return ProgramFixture::control<QLineEdit>(main(), "Text3"); }
-    GameChatPreview* preview() { return ProgramFixture::control<GameChatPreview>(main(), "GamePreview"); }
+    ui::GameChatPreview* preview() { return ProgramFixture::control<ui::GameChatPreview>(main(), "GamePreview"); }
     QToolButton* teamButton() { return ProgramFixture::control<QToolButton>(main(), "GamePreviewTeam"); }
     QLabel* note() { return ProgramFixture::control<QLabel>(main(), "CurrentBinding"); }
     void click(const char* name)
@@ -240,7 +240,7 @@ void GamePreviewAndBindingTest::teamChoiceIsKeptAndRecoloursTeamLines()
 
     // The keyboard reaches the button and switches the team, in every preview
     // of the window.
-    auto* otherPreview = new GameChatPreview(ProgramFixture::control(main(), "Frame6"));
+    auto* otherPreview = new ui::GameChatPreview(ProgramFixture::control(main(), "Frame6"));
     otherPreview->showRadioCall("Ann", {"Roger"});
     main().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main()));

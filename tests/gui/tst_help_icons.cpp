@@ -24,7 +24,7 @@ QImage imageOf(const QPixmap& picture)
 void addIconRows()
 {
     QTest::addColumn<int>("number");
-    for (int number = 1; number <= HelpIcons::kIconCount; ++number)
+    for (int number = 1; number <= ui::HelpIcons::kIconCount; ++number)
         QTest::addRow("icon %d", number) << number;
 }
 
@@ -60,14 +60,14 @@ private slots:
     void buildShipsBothPicturesBesideTheProgram();
 
 private:
-    HelpIcon* icon(int number) const { return window->icons[number - 1]; }
+    ui::HelpIcon* icon(int number) const { return window->icons[number - 1]; }
     static QString picturePath(const QString& name);
     void makeIcons();
     void moveOver(const QString& controlName, QPoint position);
     bool showsOnly(int litNumber, const QImage& lit, const QImage& others) const;
 
     std::unique_ptr<DecorFixture> window;
-    HelpIcons* icons = nullptr;
+    ui::HelpIcons* icons = nullptr;
     QImage normal;
     QImage highlight;
 };
@@ -87,7 +87,7 @@ void HelpIconsTest::makeIcons()
 {
     window = std::make_unique<DecorFixture>();
     auto beside = [this](const char* name) { return window->control(QString::fromLatin1(name)); };
-    icons = new HelpIcons(window.get(), {window.get(), window->frame1, window->frame3},
+    icons = new ui::HelpIcons(window.get(), {window.get(), window->frame1, window->frame3},
                           {{{icon(1), {beside("Typ_name")}},
                             {icon(2), {beside("Typ_say")}},
                             {icon(3), {beside("Typ_sayteam")}},
@@ -124,7 +124,7 @@ void HelpIconsTest::moveOver(const QString& controlName, QPoint position)
 // as drawn on the screen.
 bool HelpIconsTest::showsOnly(int litNumber, const QImage& lit, const QImage& others) const
 {
-    for (int number = 1; number <= HelpIcons::kIconCount; ++number) {
+    for (int number = 1; number <= ui::HelpIcons::kIconCount; ++number) {
         if (imageOf(icon(number)->grab()) != (number == litNumber ? lit : others))
             return false;
     }
@@ -133,10 +133,10 @@ bool HelpIconsTest::showsOnly(int litNumber, const QImage& lit, const QImage& ot
 
 void HelpIconsTest::iconsStartWithTheBuiltInPicture()
 {
-    const QImage builtIn = imageOf(HelpPictures::builtIn());
+    const QImage builtIn = imageOf(ui::HelpPictures::builtIn());
     QCOMPARE(builtIn.size(), QSize(23, 23));
-    QCOMPARE(HelpPictures::builtInLit().size(), QSize(23, 23));
-    QVERIFY(builtIn != imageOf(HelpPictures::builtInLit()));
+    QCOMPARE(ui::HelpPictures::builtInLit().size(), QSize(23, 23));
+    QVERIFY(builtIn != imageOf(ui::HelpPictures::builtInLit()));
     QVERIFY(showsOnly(0, builtIn, builtIn));
 
     // Held down, an icon is still its picture alone: no button drawn around it.
@@ -177,7 +177,7 @@ void HelpIconsTest::moveOverAnIconLightsThatIconOnly_data()
 void HelpIconsTest::moveOverAnIconLightsThatIconOnly()
 {
     QFETCH(int, number);
-    const QImage builtIn = imageOf(HelpPictures::builtIn());
+    const QImage builtIn = imageOf(ui::HelpPictures::builtIn());
 
     QTest::mouseMove(icon(number), QPoint(11, 11));
     QVERIFY(showsOnly(number, highlight, builtIn));
@@ -185,7 +185,7 @@ void HelpIconsTest::moveOverAnIconLightsThatIconOnly()
     // Moving on over the icon, or onto the next one, keeps what is lit.
     QTest::mouseMove(icon(number), QPoint(3, 20));
     QVERIFY(showsOnly(number, highlight, builtIn));
-    const int next = number % HelpIcons::kIconCount + 1;
+    const int next = number % ui::HelpIcons::kIconCount + 1;
     QTest::mouseMove(icon(next), QPoint(11, 11));
     QCOMPARE(imageOf(icon(number)->grab()), highlight);
     QCOMPARE(imageOf(icon(next)->grab()), highlight);
@@ -218,7 +218,7 @@ void HelpIconsTest::onlyBareBackgroundsReset()
     QFETCH(QString, control);
     QFETCH(QPoint, position);
     QFETCH(bool, resets);
-    const QImage builtIn = imageOf(HelpPictures::builtIn());
+    const QImage builtIn = imageOf(ui::HelpPictures::builtIn());
 
     QTest::mouseMove(icon(3), QPoint(11, 11));
     QVERIFY(showsOnly(3, highlight, builtIn));
@@ -268,8 +268,8 @@ void HelpIconsTest::missingOrBrokenFilesFallBackToTheBuiltInPictures()
     }
 
     QTest::mouseMove(icon(5), QPoint(11, 11));
-    const QImage builtIn = imageOf(HelpPictures::builtIn());
-    QVERIFY(showsOnly(5, imageOf(HelpPictures::builtInLit()), builtIn));
+    const QImage builtIn = imageOf(ui::HelpPictures::builtIn());
+    QVERIFY(showsOnly(5, imageOf(ui::HelpPictures::builtInLit()), builtIn));
     moveOver(QString(), QPoint(8, 300));
     QVERIFY(showsOnly(0, builtIn, builtIn));
 }
@@ -282,7 +282,7 @@ void HelpIconsTest::clickReportsTheIconNumber_data()
 void HelpIconsTest::clickReportsTheIconNumber()
 {
     QFETCH(int, number);
-    QSignalSpy clicked(icons, &HelpIcons::iconClicked);
+    QSignalSpy clicked(icons, &ui::HelpIcons::iconClicked);
 
     QTest::mouseClick(icon(number), Qt::RightButton);
     QTest::mousePress(icon(number), Qt::LeftButton, {}, QPoint(11, 11));

@@ -42,7 +42,7 @@ QStringList unreadableTexts(const QWidget& window)
 {
     QStringList unreadable;
     auto check = [&unreadable](const QString& name, const QColor& ink, const QColor& ground) {
-        const double ratio = look::contrast(ink, ground);
+        const double ratio = ui::look::contrast(ink, ground);
         if (ratio < 4.5)
             unreadable << QStringLiteral("%1: %2 on %3, %4:1").arg(name, ink.name(), ground.name()).arg(ratio, 0, 'f', 2);
     };
@@ -58,15 +58,15 @@ QStringList unreadableTexts(const QWidget& window)
         if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractItemView*>(control))
             check(name, palette.color(QPalette::Text), palette.color(QPalette::Base));
         else if (qobject_cast<const QPushButton*>(control) || qobject_cast<const QToolButton*>(control)
-                 || control->inherits("KeyButton")) // buttons that draw their own face
+                 || control->inherits("ui::KeyButton")) // buttons that draw their own face
             check(name, palette.color(control->foregroundRole()), palette.color(control->backgroundRole()));
         else if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control)
                  || qobject_cast<const QGroupBox*>(control))
             check(name, palette.color(control->foregroundRole()), behind(control));
     }
-    for (const GameChatPreview* preview : window.findChildren<GameChatPreview*>()) {
+    for (const ui::GameChatPreview* preview : window.findChildren<ui::GameChatPreview*>()) {
         check(preview->objectName() + QStringLiteral(" lead"), preview->leadInk(), preview->ground());
-        for (const GameChatPreview::Piece& piece : preview->pieces())
+        for (const ui::GameChatPreview::Piece& piece : preview->pieces())
             check(preview->objectName() + QStringLiteral(" \"") + piece.text + QLatin1Char('"'), preview->inkOf(piece),
                   preview->ground());
     }
@@ -98,7 +98,7 @@ private slots:
     void choiceRemembersFromTheLastRun();
 
 private:
-    quillet& main() { return program->mainWindow(); }
+    ui::quillet& main() { return program->mainWindow(); }
     QAction* menuItem() { return main().findChild<QAction*>(QStringLiteral("highContrast")); }
 
     QWidget& shown(const QByteArray& name)
@@ -144,34 +144,34 @@ void HighContrastTest::cleanup()
 void HighContrastTest::specifiedLookIsTheDefaultAndComesBack()
 {
     QVERIFY(!menuItem()->isChecked());
-    QCOMPARE(look::scheme(), look::Scheme::Specified);
+    QCOMPARE(ui::look::scheme(), ui::look::Scheme::Specified);
 
     const QPalette system = QApplication::palette();
     auto checkSpecified = [&] {
         const QWidget* area = main().centralWidget();
-        QCOMPARE(area->palette().color(QPalette::Window), look::kWindowBlue);
+        QCOMPARE(area->palette().color(QPalette::Window), ui::look::kWindowBlue);
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled})
             QCOMPARE(ProgramFixture::control(main(), "Typ_say")->palette().color(group, QPalette::WindowText),
                      system.color(group, QPalette::WindowText));
         const QWidget* message = ProgramFixture::control(main(), "Text3");
-        QCOMPARE(message->palette().color(QPalette::Base), look::kBoxSilver);
-        QCOMPARE(message->palette().color(QPalette::Text), look::kBoxRed);
+        QCOMPARE(message->palette().color(QPalette::Base), ui::look::kBoxSilver);
+        QCOMPARE(message->palette().color(QPalette::Text), ui::look::kBoxRed);
         // A colour label is its colour on the window's blue.
         const QWidget* blueLabel = ProgramFixture::control(main(), "Label5");
         QVERIFY(!blueLabel->autoFillBackground());
-        QCOMPARE(behind(blueLabel), look::kWindowBlue);
+        QCOMPARE(behind(blueLabel), ui::look::kWindowBlue);
         const QWidget* about = ProgramFixture::control(program->aboutWindow(), "lblTitle");
         QCOMPARE(about->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(program->helpWindow().findChild<QLabel*>("Label1")->palette().color(QPalette::WindowText),
-                 look::kBoxRed);
+                 ui::look::kBoxRed);
     };
     checkSpecified();
 
     menuItem()->trigger();
-    QCOMPARE(look::scheme(), look::Scheme::HighContrast);
-    QVERIFY(main().centralWidget()->palette().color(QPalette::Window) != look::kWindowBlue);
+    QCOMPARE(ui::look::scheme(), ui::look::Scheme::HighContrast);
+    QVERIFY(main().centralWidget()->palette().color(QPalette::Window) != ui::look::kWindowBlue);
     menuItem()->trigger();
-    QCOMPARE(look::scheme(), look::Scheme::Specified);
+    QCOMPARE(ui::look::scheme(), ui::look::Scheme::Specified);
     checkSpecified();
 }
 
@@ -225,7 +225,7 @@ void HighContrastTest::choiceRemembersFromTheLastRun()
 {
     program->writeFile(program->path(QStringLiteral("config/") + QLatin1String(kLookInConfig)), "high contrast\n");
     QVERIFY(menuItem()->isChecked());
-    QCOMPARE(look::scheme(), look::Scheme::HighContrast);
+    QCOMPARE(ui::look::scheme(), ui::look::Scheme::HighContrast);
     const QStringList unreadable = unreadableTexts(main());
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
 }

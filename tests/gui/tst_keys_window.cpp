@@ -103,10 +103,10 @@ private slots:
     void aNulByteIsToldWhereTheGameStopsReading();
 
 private:
-    KeysWindow& keys() { return program->keysWindow(); }
-    KeyButton* key(const char* gameName)
+    ui::KeysWindow& keys() { return program->keysWindow(); }
+    ui::KeyButton* key(const char* gameName)
     {
-        return ProgramFixture::control<KeyButton>(keys(), qPrintable(QStringLiteral("Key_") + QLatin1String(gameName)));
+        return ProgramFixture::control<ui::KeyButton>(keys(), qPrintable(QStringLiteral("Key_") + QLatin1String(gameName)));
     }
     QTableView& list() { return *ProgramFixture::control<QTableView>(keys(), "bindList"); }
     QString first;
@@ -211,11 +211,11 @@ void KeysWindowTest::theArrowsMoveBetweenNeighbours()
 void KeysWindowTest::aRadioBindShowsWhatTheTeamSees()
 {
     key("MOUSE4")->setFocus();
-    auto* preview = ProgramFixture::control<GameChatPreview>(keys(), "KeyPreview");
+    auto* preview = ProgramFixture::control<ui::GameChatPreview>(keys(), "KeyPreview");
     // Read on a thread of its own the first time a radio bind is shown.
     QTRY_VERIFY(preview->isVisible());
     QString line;
-    for (const GameChatPreview::Piece& piece : preview->pieces())
+    for (const ui::GameChatPreview::Piece& piece : preview->pieces())
         line += piece.text;
     QVERIFY2(line.contains(QStringLiteral("Affirmative!")), qPrintable(line));
 }
@@ -381,10 +381,10 @@ void KeysWindowTest::theKeyAreasFrameStandsOutFromTheBlue()
 {
     const QImage picture = keys().grab().toImage();
     const QColor blue = picture.pixelColor(2, 2);
-    QCOMPARE(blue, look::kWindowBlue);
+    QCOMPARE(blue, ui::look::kWindowBlue);
     // KP_HOME is one of the main window's key options; F5 is typed.
     for (const char* name : {"KP_HOME", "F5"}) {
-        KeyButton* drawn = key(name);
+        ui::KeyButton* drawn = key(name);
         const QPoint edge = drawn->mapTo(&keys(), QPoint(0, drawn->height() / 2));
         const double ratio = contrast(picture.pixelColor(edge), blue);
         if (qstrcmp(name, "KP_HOME") == 0)

@@ -71,7 +71,7 @@ void PlayerMessagesTest::bindNotAdded()
     core::TargetList targets = threeTargets();
     targets.addrs = first.toStdString();
 
-    const QString text = player::bindNotAddedMessage(targets, failures);
+    const QString text = ui::player::bindNotAddedMessage(targets, failures);
     for (const QString& words : says)
         QVERIFY2(text.contains(words), qPrintable(text));
     for (const QString& words : neverSays)
@@ -120,7 +120,7 @@ void PlayerMessagesTest::copiesNotMade()
     QFETCH(QString, backups);
     QFETCH(QString, text);
     const std::optional<std::string> folder = backups.isEmpty() ? std::nullopt : std::optional(backups.toStdString());
-    const QString told = player::copiesNotMadeMessage(first.toStdString(), failures, folder);
+    const QString told = ui::player::copiesNotMadeMessage(first.toStdString(), failures, folder);
     QCOMPARE(told, text);
     QVERIFY2(!told.contains(QStringLiteral("File > Options")), qPrintable(told));
 }
@@ -145,7 +145,7 @@ void PlayerMessagesTest::radioCallsNotRead()
     QFETCH(QString, reason);
     QFETCH(QString, says);
 
-    const QString text = player::radioCallsNotReadMessage(
+    const QString text = ui::player::radioCallsNotReadMessage(
         {core::RadioCallsProblem::Kind(kind), "/games/x", reason.toStdString()});
     QVERIFY2(text.startsWith("Quillet could not read your game's radio calls: "), qPrintable(text));
     QVERIFY2(text.contains(says), qPrintable(text));

@@ -61,9 +61,9 @@ QString azertyLabel(core::console::KeyPlace place)
 }
 
 // A key of the Keys window's drawing, by the name the game gives it.
-KeyButton* drawnKey(const KeysWindow& keys, const char* gameName)
+ui::KeyButton* drawnKey(const ui::KeysWindow& keys, const char* gameName)
 {
-    return ProgramFixture::control<KeyButton>(keys, qPrintable(QStringLiteral("Key_") + QLatin1String(gameName)));
+    return ProgramFixture::control<ui::KeyButton>(keys, qPrintable(QStringLiteral("Key_") + QLatin1String(gameName)));
 }
 
 } // namespace
@@ -85,12 +85,12 @@ private slots:
     void theKeysWindowShowsTheLayoutsLabels();
 
 private:
-    PressKeyButton* mainButton() { return ProgramFixture::control<PressKeyButton>(main(), "pressKeyButton"); }
+    ui::PressKeyButton* mainButton() { return ProgramFixture::control<ui::PressKeyButton>(main(), "pressKeyButton"); }
     // What the note says, whole even where it is cut to fit.
     QString note() { return ProgramFixture::wholeNote(*ProgramFixture::control<QLabel>(main(), "CurrentBinding")); }
     QRadioButton* option(const char* name) { return ProgramFixture::control<QRadioButton>(main(), name); }
     QString typedKey() { return ProgramFixture::control<QLineEdit>(main(), "Text1")->text(); }
-    void startWaiting(PressKeyButton* button);
+    void startWaiting(ui::PressKeyButton* button);
 };
 
 void PressKeyTest::init()
@@ -101,7 +101,7 @@ void PressKeyTest::init()
     program->targets.addrs = QFile::encodeName(first).toStdString();
 }
 
-void PressKeyTest::startWaiting(PressKeyButton* button)
+void PressKeyTest::startWaiting(ui::PressKeyButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->waiting());
@@ -270,10 +270,10 @@ void PressKeyTest::reachedAndStartedByKeyboard()
 void PressKeyTest::theKeysWindowChoosesAndFocusesThePressedKey()
 {
     main().findChild<QAction*>(QStringLiteral("Keys"))->trigger();
-    KeysWindow& keys = program->keysWindow();
+    ui::KeysWindow& keys = program->keysWindow();
     keys.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&keys));
-    auto* button = ProgramFixture::control<PressKeyButton>(keys, "pressKeyButton");
+    auto* button = ProgramFixture::control<ui::PressKeyButton>(keys, "pressKeyButton");
     startWaiting(button);
     pressKey(button, Qt::Key_A, 0x10, 24, QStringLiteral("a"));
     QCOMPARE(typedKey(), QStringLiteral("q"));
@@ -294,7 +294,7 @@ void PressKeyTest::theKeysWindowChoosesAndFocusesThePressedKey()
 void PressKeyTest::theKeysWindowShowsTheLayoutsLabels()
 {
     main().findChild<QAction*>(QStringLiteral("Keys"))->trigger();
-    KeysWindow& keys = program->keysWindow();
+    ui::KeysWindow& keys = program->keysWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&keys));
     // The offscreen platform has no keyboard map to read: no labels.
     QVERIFY(drawnKey(keys, "q")->layoutLabel().isEmpty());

@@ -336,7 +336,7 @@ void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic()
     QFETCH(QString, text);
     QCOMPARE(program->mainWindow().picnum, qint16(0));
 
-    auto* image = control<HelpIcon>(QStringLiteral("Image1_%1").arg(icon));
+    auto* image = control<ui::HelpIcon>(QStringLiteral("Image1_%1").arg(icon));
     QTest::mouseMove(image, QPoint(11, 11));
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(11, 11));
 
@@ -344,16 +344,16 @@ void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic()
     QVERIFY(QTest::qWaitForWindowExposed(&program->helpWindow()));
     QCOMPARE(program->helpWindow().findChild<QLabel*>(QStringLiteral("Label1"))->text(), text);
     // The clicked icon was lit by the moves that led to it.
-    QCOMPARE(imageOf(image->grab()), imageOf(HelpPictures::builtInLit()));
+    QCOMPARE(imageOf(image->grab()), imageOf(ui::HelpPictures::builtInLit()));
 }
 
 void QuilletDecorationsTest::hoverLightsIconsAndOnlyBackgroundsReset()
 {
     // The test program's folder holds no pictures: the built-in ones stand in.
-    const QImage normal = imageOf(HelpPictures::builtIn());
-    const QImage lit = imageOf(HelpPictures::builtInLit());
-    auto* icon3 = control<HelpIcon>(QStringLiteral("Image1_3"));
-    auto* icon5 = control<HelpIcon>(QStringLiteral("Image1_5"));
+    const QImage normal = imageOf(ui::HelpPictures::builtIn());
+    const QImage lit = imageOf(ui::HelpPictures::builtInLit());
+    auto* icon3 = control<ui::HelpIcon>(QStringLiteral("Image1_3"));
+    auto* icon5 = control<ui::HelpIcon>(QStringLiteral("Image1_5"));
 
     QTest::mouseMove(icon3, QPoint(11, 11));
     QTest::mouseMove(icon5, QPoint(11, 11));

@@ -17,10 +17,10 @@
 
 namespace {
 
-QString joined(const std::vector<GameChatPreview::Piece>& pieces)
+QString joined(const std::vector<ui::GameChatPreview::Piece>& pieces)
 {
     QString text;
-    for (const GameChatPreview::Piece& piece : pieces)
+    for (const ui::GameChatPreview::Piece& piece : pieces)
         text += piece.text;
     return text;
 }
@@ -43,7 +43,7 @@ private slots:
 private:
     QRadioButton* option(const char* name) { return ProgramFixture::control<QRadioButton>(main(), name); }
     QLabel* note() { return ProgramFixture::control<QLabel>(main(), "CurrentBinding"); }
-    GameChatPreview* radioPreview() { return ProgramFixture::control<GameChatPreview>(main(), "RadioPreview"); }
+    ui::GameChatPreview* radioPreview() { return ProgramFixture::control<ui::GameChatPreview>(main(), "RadioPreview"); }
     void click(const char* name)
     {
         QWidget* control = ProgramFixture::control(main(), name);

@@ -108,7 +108,7 @@ void RefusedCharactersTest::typedOrPastedRefusalsLeaveTheRestAndANote()
     QCOMPARE(edit->text(), kept);
     QCOMPARE(ProgramFixture::wholeNote(*this->note(noteOf(box))), note);
     for (QChar c : edit->text())
-        QVERIFY(!GameInput::refusal(box == "Text3" ? GameInput::Box::Message : GameInput::Box::KeyName, c));
+        QVERIFY(!ui::GameInput::refusal(box == "Text3" ? ui::GameInput::Box::Message : ui::GameInput::Box::KeyName, c));
 }
 
 void RefusedCharactersTest::noteStaysWhileTheMessageIsWritten()
@@ -153,7 +153,7 @@ void RefusedCharactersTest::colourCodesAndTokensNeverBringARefusedCharacter()
     const QString text = box("Text3")->text();
     QCOMPARE(text.size(), 11 * 3 + 8 * 4);
     for (QChar c : text)
-        QVERIFY2(!GameInput::refusal(GameInput::Box::Message, c), qPrintable(text));
+        QVERIFY2(!ui::GameInput::refusal(ui::GameInput::Box::Message, c), qPrintable(text));
     QVERIFY(note("MessageNote")->text().isEmpty());
 }
 

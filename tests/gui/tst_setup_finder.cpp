@@ -39,7 +39,7 @@ private slots:
     void quittingDuringASearchWaitsForIt();
 
 private:
-    Newusr& setup() { return program->setupWindow(); }
+    ui::Newusr& setup() { return program->setupWindow(); }
     QLineEdit* box(int number)
     {
         return ProgramFixture::control<QLineEdit>(setup(), qPrintable(QStringLiteral("Text%1").arg(number)));
@@ -192,7 +192,7 @@ void SetupFinderTest::aStoppedSearchSaysSo()
     stopped.lookedIn = {home->at(".wine")};
     stopped.stoppedEarly = true;
     stopped.foldersSearched = 20000;
-    emit setup().findChild<ConfigFinder*>()->finished(stopped);
+    emit setup().findChild<ui::ConfigFinder*>()->finished(stopped);
 
     QVERIFY(findButton()->isEnabled());
     QCOMPARE(dialogs->shown.size(), 1);
@@ -217,7 +217,7 @@ void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
     QVERIFY2(foundLine()->fontMetrics().horizontalAdvance(kOffer) <= foundLine()->contentsRect().width(),
              "the offer does not fit its line");
     QVERIFY(dialogs->shown.isEmpty());
-    QCOMPARE(setup().size(), QSize(look::twips(4680), look::twips(6345) + 42));
+    QCOMPARE(setup().size(), QSize(ui::look::twips(4680), ui::look::twips(6345) + 42));
     for (int control = 0; control < controls.size(); ++control)
         QCOMPARE(controls[control]->geometry(), before[control]);
     for (int number = 1; number <= 7; ++number)
@@ -233,10 +233,10 @@ void SetupFinderTest::nothingFoundOffersNothing()
     home->makeFolder(".wine/drive_c/Program Files/SOF2/base/mp"); // an install without its file
     setup().showWindow();
     // The showing starts a search.
-    QVERIFY(setup().findChild<ConfigFinder*>()->isRunning());
+    QVERIFY(setup().findChild<ui::ConfigFinder*>()->isRunning());
     QVERIFY(QTest::qWaitForWindowExposed(&setup()));
 
-    QTRY_VERIFY(!setup().findChild<ConfigFinder*>()->isRunning());
+    QTRY_VERIFY(!setup().findChild<ui::ConfigFinder*>()->isRunning());
     QVERIFY(foundLine()->text().isEmpty());
     QVERIFY(dialogs->shown.isEmpty());
 }
@@ -264,7 +264,7 @@ void SetupFinderTest::quittingDuringASearchWaitsForIt()
 {
     installThreePrefixes();
     setup().showWindow(); // a first showing searches
-    QVERIFY(setup().findChild<ConfigFinder*>()->isRunning());
+    QVERIFY(setup().findChild<ui::ConfigFinder*>()->isRunning());
     program.reset();
     QCoreApplication::processEvents();
 }

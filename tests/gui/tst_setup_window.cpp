@@ -59,7 +59,7 @@ private slots:
     void continueAsksAboutAnotherFileAndOneFileNamedTwice();
 
 private:
-    Newusr& setup() { return program->setupWindow(); }
+    ui::Newusr& setup() { return program->setupWindow(); }
     QLineEdit* box(int number)
     {
         return ProgramFixture::control<QLineEdit>(setup(), qPrintable(QStringLiteral("Text%1").arg(number)));

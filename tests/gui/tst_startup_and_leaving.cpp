@@ -61,7 +61,7 @@ void StartupAndLeavingTest::firstRunLeadsIntoTheSetupWindowAfterAboutASecond()
     program = std::make_unique<ProgramFixture>(app::Program::StartupLoad::afterASecond);
     QElapsedTimer clock;
     clock.start();
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QVERIFY(!program->setupWindow().isVisible());
@@ -133,7 +133,7 @@ void StartupAndLeavingTest::unreadableSettingsOpenTheSetupWindowAndSayWhy()
 
 void StartupAndLeavingTest::exitAnsweredNoChangesNothing()
 {
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     main.show();
     dialogs->answer(QMessageBox::No);
@@ -155,7 +155,7 @@ void StartupAndLeavingTest::exitAnsweredNoChangesNothing()
 
 void StartupAndLeavingTest::exitAnsweredYesCopiesOnceAndEnds()
 {
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     main.show();
     dialogs->answer(QMessageBox::Yes);
@@ -174,7 +174,7 @@ void StartupAndLeavingTest::exitAnsweredYesCopiesOnceAndEnds()
 
 void StartupAndLeavingTest::closingTheWindowCopiesWithoutAskingOnce()
 {
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     main.show();
     QVERIFY(main.close());
@@ -191,7 +191,7 @@ void StartupAndLeavingTest::closingTheWindowCopiesWithoutAskingOnce()
 
 void StartupAndLeavingTest::copyFailureIsToldAndTheProgramStillEnds()
 {
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     core::TargetList targets = masterAndOneCopy();
     const QString missing = program->path(QStringLiteral("never written.cfg"));
     targets.addrs = QFile::encodeName(missing).toStdString();
@@ -226,7 +226,7 @@ void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds_data()
 void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds()
 {
     QFETCH(int, signalNumber);
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     main.show();
     app::TerminationWatcher watcher;
@@ -242,7 +242,7 @@ void StartupAndLeavingTest::terminationSignalMakesTheCopiesAndEnds()
 
 void StartupAndLeavingTest::sessionEndMakesTheCopies()
 {
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     main.show();
     app::TerminationWatcher watcher;
@@ -263,7 +263,7 @@ void StartupAndLeavingTest::sessionEndMakesTheCopies()
 void StartupAndLeavingTest::hiddenSetupWindowDoesNotKeepTheProgramAlive()
 {
     // Qt ends the program on the last window's close only inside its event loop, so run one.
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     main.show();
     main.findChild<QAction*>(QStringLiteral("options"))->trigger();
     QTest::mouseClick(ProgramFixture::control(program->setupWindow(), "Command9"), Qt::LeftButton);
@@ -286,7 +286,7 @@ void StartupAndLeavingTest::firstLineThatIsNotAFullPathIsLeftOutAndNothingIsSpre
     const QByteArray config("seta name Ann\r\nbind F1 say hi\r\n");
     program->writeFile(real, config);
     program->writeFile(program->settingsFile(), "# my SOF2 configs\r\n" + QFile::encodeName(real) + "\r\n");
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     main.show();
     program->loadTargets();
 
@@ -312,7 +312,7 @@ void StartupAndLeavingTest::firstFileMadeThisRunIsNotSpread()
     program->writeFile(real, config);
     QDir().mkpath(QFileInfo(first).absolutePath());
     program->writeFile(program->settingsFile(), QFile::encodeName(first) + "\r\n" + QFile::encodeName(real) + "\r\n");
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     main.show();
     program->loadTargets();
     QVERIFY(!program->firstTargetHeldContentAtStart);
@@ -328,7 +328,7 @@ void StartupAndLeavingTest::firstFileMadeThisRunIsNotSpread()
 
 void StartupAndLeavingTest::exitQuestionNamesNoFileAlreadyTheSame()
 {
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     program->targets = masterAndOneCopy();
     program->writeFile(program->path(QStringLiteral("copy.cfg")), "bind x say master\r\n");
     main.show();

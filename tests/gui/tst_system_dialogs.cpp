@@ -57,9 +57,9 @@ void SystemDialogsTest::theBoxBelongsToTheAskingWindowAndComesToTheFront()
     });
     // The default button answers: No for the question.
     if (question)
-        QVERIFY(!player::ask(control, QStringLiteral("Text"), true));
+        QVERIFY(!ui::player::ask(control, QStringLiteral("Text"), true));
     else
-        player::tell(control, QStringLiteral("Text"));
+        ui::player::tell(control, QStringLiteral("Text"));
 
     QCOMPARE(owner.data(), &asking);
     QVERIFY(visible);

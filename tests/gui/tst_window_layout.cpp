@@ -20,7 +20,7 @@
 
 #include <memory>
 
-using look::twips;
+using ui::look::twips;
 
 namespace {
 
@@ -222,14 +222,14 @@ void WindowLayoutTest::cleanup()
 
 void WindowLayoutTest::windowsHaveTheirCaptionAndClientArea()
 {
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QCOMPARE(main.objectName(), QStringLiteral("quillet"));
     QCOMPARE(main.windowTitle(), QStringLiteral("Quillet"));
     QCOMPARE(main.centralWidget()->size(), QSize(642, 564));
 
-    Newusr& setup = program->setupWindow();
+    ui::Newusr& setup = program->setupWindow();
     setup.showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&setup));
     QCOMPARE(setup.objectName(), QStringLiteral("Newusr"));
@@ -292,7 +292,7 @@ void WindowLayoutTest::noCaptionIsClipped()
 
 void WindowLayoutTest::mainWindowOpensEmptyWithFocusOnName()
 {
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
 
@@ -309,7 +309,7 @@ void WindowLayoutTest::mainWindowOpensEmptyWithFocusOnName()
 
 void WindowLayoutTest::mainWindowMenus()
 {
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     const QList<QAction*> bar = main.menuBar()->actions();
     QCOMPARE(bar.size(), 2);
     QCOMPARE(bar.at(0)->text(), QStringLiteral("&File"));
@@ -386,25 +386,25 @@ void WindowLayoutTest::tabOrder()
 
 void WindowLayoutTest::boxesLookAsDesigned()
 {
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     auto* text2 = ProgramFixture::control<QLineEdit>(main, "Text2");
     auto* text3 = ProgramFixture::control<QLineEdit>(main, "Text3");
     QVERIFY(!text2->isEnabled());
     for (QLineEdit* box : {text2, text3}) {
-        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), look::kBoxSilver);
-        QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), look::kBoxRed);
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), ui::look::kBoxSilver);
+        QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), ui::look::kBoxRed);
         QVERIFY(box->font().bold());
     }
     QCOMPARE(text2->font().pointSizeF(), 13.5);
     QCOMPARE(text3->font().pointSizeF(), 12.0);
-    QCOMPARE(main.centralWidget()->palette().color(QPalette::Window), look::kWindowBlue);
-    QCOMPARE(ProgramFixture::control(main, "Typ_name")->palette().color(QPalette::Window), look::kWindowBlue);
+    QCOMPARE(main.centralWidget()->palette().color(QPalette::Window), ui::look::kWindowBlue);
+    QCOMPARE(ProgramFixture::control(main, "Typ_name")->palette().color(QPalette::Window), ui::look::kWindowBlue);
     QCOMPARE(ProgramFixture::control(main, "Typ_name")->backgroundRole(), QPalette::Window);
 
-    Newusr& setup = program->setupWindow();
+    ui::Newusr& setup = program->setupWindow();
     for (int box = 1; box <= 7; ++box) {
         auto* text = ProgramFixture::control<QLineEdit>(setup, qPrintable(QStringLiteral("Text%1").arg(box)));
-        QCOMPARE(text->palette().color(QPalette::Base), look::kBoxSilver);
+        QCOMPARE(text->palette().color(QPalette::Base), ui::look::kBoxSilver);
         QVERIFY(text->font().bold());
     }
     for (auto* button : setup.findChildren<QPushButton*>())
@@ -417,7 +417,7 @@ void WindowLayoutTest::mainWindowLeavesTheApplicationFontAsItWas()
 {
     const QString before = QApplication::font().toString();
     const QString messageBoxBefore = QApplication::font("QMessageBox").toString();
-    quillet& main = program->mainWindow();
+    ui::quillet& main = program->mainWindow();
     QCOMPARE(QApplication::font().toString(), before);
     QCOMPARE(QMessageBox().font().toString(), messageBoxBefore);
     QVERIFY(main.font().toString() != before);
@@ -446,7 +446,7 @@ void WindowLayoutTest::windowFontIsTheOneTheWantedFamiliesGive()
     wanted.setPointSizeF(pointSize);
     wanted.setBold(bold);
 
-    const QFontInfo shown(look::windowFont(pointSize, bold));
+    const QFontInfo shown(ui::look::windowFont(pointSize, bold));
     const QFontInfo expected(wanted);
     QCOMPARE(shown.family(), expected.family());
     QCOMPARE(shown.styleName(), expected.styleName());

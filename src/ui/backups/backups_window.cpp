@@ -23,6 +23,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace ui {
+
 namespace {
 
 enum Column { FileColumn, WhenColumn, WhyColumn, SizeColumn };
@@ -167,3 +169,5 @@ void BackupsWindow::openFolder()
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         player::tell(this, player::folderNotOpenedMessage(*folder_));
 }
+
+} // namespace ui

@@ -15,6 +15,8 @@ namespace Ui {
 class BackupsWindow;
 }
 
+namespace ui {
+
 // File > Backups…: the copies Quillet kept of the targets, one row each,
 // grouped by file and newest first, with when and why each was made. Restore
 // puts the chosen copy back over its file after asking, keeping what the file
@@ -51,3 +53,5 @@ private:
     std::optional<std::string> folder_;
     std::vector<core::BackupCopy> copies_; // in the rows' order
 };
+
+} // namespace ui

@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QPushButton>
 
+namespace ui {
+
 namespace {
 
 // Where the window opens, with the size of its client area.
@@ -74,3 +76,5 @@ void frmAbout::reject()
 {
     closeKeepingBuilt();
 }
+
+} // namespace ui

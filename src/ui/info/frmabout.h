@@ -11,6 +11,8 @@ namespace Ui {
 class frmAbout;
 }
 
+namespace ui {
+
 // The About window: title, version, a disclaimer and a launcher for the
 // system's System Information program. Not modal, no task-bar button.
 class frmAbout final : public SecondaryWindow<QDialog> {
@@ -35,3 +37,5 @@ private:
 
     std::unique_ptr<Ui::frmAbout> ui;
 };
+
+} // namespace ui

@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace ui {
+
 namespace {
 
 // Indexed by the number of the help icon, 1 to 5.
@@ -68,3 +70,5 @@ void frmhlp::load(int topic)
     ui->Label1->show();
     ui->Label1->setText(QString::fromLatin1(kHelpTexts[std::size_t(topic - 1)]));
 }
+
+} // namespace ui

@@ -10,6 +10,8 @@ namespace Ui {
 class frmhlp;
 }
 
+namespace ui {
+
 // The help window: one sentence on the choice beside the help icon clicked
 // last. A tool window of its own, owned by no other window.
 class frmhlp final : public SecondaryWindow<QWidget> {
@@ -29,3 +31,5 @@ private:
 
     std::unique_ptr<Ui::frmhlp> ui;
 };
+
+} // namespace ui

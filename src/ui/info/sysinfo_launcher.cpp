@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace ui {
+
 namespace {
 
 constexpr char kProgramKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -111,3 +113,5 @@ void StartSysInfo(QWidget* parent, const platform::ProgramStart& startProgram)
     else
         StartSysInfoOnSearchPath(parent, qEnvironmentVariable("PATH"), startProgram);
 }
+
+} // namespace ui

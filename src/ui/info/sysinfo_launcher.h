@@ -11,6 +11,8 @@ namespace core {
 class Registry;
 }
 
+namespace ui {
+
 // Tells whether a full path names an existing ordinary file.
 using FileTest = std::function<bool(const QString& path)>;
 
@@ -33,3 +35,5 @@ void StartSysInfoOnSearchPath(QWidget* parent, const QString& searchPath, const 
 
 // The same on this system: through its registry on Windows, elsewhere on PATH.
 void StartSysInfo(QWidget* parent, const platform::ProgramStart& startProgram);
+
+} // namespace ui

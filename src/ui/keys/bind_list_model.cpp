@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 namespace {
 
 // The game's runs as the preview's text: what the game never shows left
@@ -153,3 +155,5 @@ QVariant BindListModel::headerData(int section, Qt::Orientation orientation, int
         return tr("What the game shows");
     }
 }
+
+} // namespace ui

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+
 // The binds of the first target that say something (Name, Say, Say_Team,
 // VSay_Team), one row per key: the key's game name, the kind, and what the
 // game shows, as the chat preview draws it (team lines in the red team), or
@@ -58,3 +60,5 @@ private:
     std::string playerName_;
     std::optional<core::RadioCallsRead> calls_;
 };
+
+} // namespace ui

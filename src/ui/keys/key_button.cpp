@@ -9,6 +9,8 @@
 
 #include <utility>
 
+namespace ui {
+
 namespace {
 
 // Black captions on light keys: legible whatever the window around them.
@@ -113,3 +115,5 @@ void KeyButton::keyPressEvent(QKeyEvent* event)
         QAbstractButton::keyPressEvent(event);
     }
 }
+
+} // namespace ui

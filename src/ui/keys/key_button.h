@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace ui {
+
 // One key of the drawn keyboard: a button captioned as the key is, lit while
 // the key is bound, ringed in white when it is one of the main window's key
 // options, with the player's own label in its corner where the layout
@@ -38,3 +40,5 @@ private:
     QString layoutLabel_;
     QStringList commands_;
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+namespace ui {
+
 namespace {
 
 // A row's keys from left to right; an entry with no game name is a gap.
@@ -79,3 +81,5 @@ const std::vector<DrawnKey>& drawnKeyboard()
     static const std::vector<DrawnKey> keys = layOut();
     return keys;
 }
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ui {
+
 // One key of the drawn keyboard: its caption, the name the game binds it by,
 // and where it stands, in quarters of a key's width from the top left.
 struct DrawnKey {
@@ -18,3 +20,5 @@ struct DrawnKey {
 // Insert to Page Down with the arrows, the keypad) and the mouse's buttons
 // and wheel in a row below it.
 const std::vector<DrawnKey>& drawnKeyboard();
+
+} // namespace ui

@@ -32,6 +32,8 @@
 #include <set>
 #include <tuple>
 
+namespace ui {
+
 namespace {
 
 constexpr int kQuarter = 8; // pixels in a quarter of a key's width
@@ -423,3 +425,5 @@ void KeysWindow::moveFocus(KeyButton* from, int direction)
     if (best)
         best->setFocus(Qt::TabFocusReason);
 }
+
+} // namespace ui

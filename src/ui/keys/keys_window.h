@@ -16,14 +16,17 @@
 #include <string>
 #include <vector>
 
-class BindListModel;
-class KeyButton;
 class QSortFilterProxyModel;
-class RadioCallsReader;
 
 namespace Ui {
 class KeysWindow;
 }
+
+namespace ui {
+
+class BindListModel;
+class KeyButton;
+class RadioCallsReader;
 
 // The Keys window: a keyboard and the mouse drawn with what each key does in
 // the first target, read as the game reads it. Bound keys are lit; bound
@@ -100,3 +103,5 @@ private:
     RadioCallsReader& radioCalls_;            // asked to read when a radio bind is first listed
     QFileSystemWatcher watcher_;
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+namespace ui::look {
+
 QIcon applicationIcon()
 {
     // The sizes rendered from the icon's drawing (packaging/icons); Qt picks the
@@ -12,3 +14,5 @@ QIcon applicationIcon()
         icon.addPixmap(QPixmap(QStringLiteral(":/icons/quillet-%1.png").arg(size)));
     return icon;
 }
+
+} // namespace ui::look

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace look {
+namespace ui::look {
 
 namespace {
 
@@ -179,4 +179,4 @@ void paintSilverRed(QWidget* widget)
     setColour(widget, QPalette::Text, colours().boxText);
 }
 
-} // namespace look
+} // namespace ui::look

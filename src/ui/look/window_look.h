@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace look {
+namespace ui::look {
 
 // The windows' colours. Specified is the look players have always had; high
 // contrast keeps every control in its place and gives every text a contrast
@@ -81,4 +81,4 @@ void fillWithWindowColour(QWidget* widget);
 // Text box in silver with red text (the look's box colours).
 void paintSilverRed(QWidget* widget);
 
-} // namespace look
+} // namespace ui::look

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace ui {
+
 namespace {
 
 // The question's words go through tr(), as the windows' captions do.
@@ -28,3 +30,5 @@ AppendQuestion appendQuestion(const core::ProcessList& processes, const AppendDe
     return {paragraphs.join(QLatin1String("\n\n")),
             running || !details.warnings.isEmpty() || details.keyDoesMoreThanTalk};
 }
+
+} // namespace ui

@@ -7,6 +7,8 @@ namespace core {
 class ProcessList;
 }
 
+namespace ui {
+
 // What the question before an append tells, each part a paragraph of its own
 // in this order; an empty part is left out.
 struct AppendDetails {
@@ -34,3 +36,5 @@ struct AppendQuestion {
 // a last paragraph tells that the game will write over the file and how to
 // keep the bind (a process list that cannot be read tells nothing).
 AppendQuestion appendQuestion(const core::ProcessList& processes, const AppendDetails& details);
+
+} // namespace ui

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 ChatTokenPages::ChatTokenPages(QObject* parent, const QList<QAbstractButton*>& firstPage,
                                const QList<QAbstractButton*>& secondPage, QAbstractButton* pageButton,
                                const QList<const QAbstractButton*>& messageKinds, QLineEdit* message)
@@ -76,3 +78,5 @@ bool ChatTokenPages::messageKindSelected() const
     return std::any_of(messageKinds_.begin(), messageKinds_.end(),
                        [](const QAbstractButton* kind) { return kind->isChecked(); });
 }
+
+} // namespace ui

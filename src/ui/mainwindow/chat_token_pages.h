@@ -7,6 +7,8 @@
 class QAbstractButton;
 class QLineEdit;
 
+namespace ui {
+
 // The chat-token buttons on two pages and the page button between them. The
 // buttons of both pages, first page first, stand for the rows of the core's
 // chat-token table in order. A token goes to the end of message only while
@@ -34,3 +36,5 @@ private:
     QLineEdit* message_;
     bool firstPageShown_ = true;
 };
+
+} // namespace ui

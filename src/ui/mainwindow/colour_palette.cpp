@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QLineEdit>
 
+namespace ui {
+
 void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* message, const QAbstractButton* nameKind)
 {
     Q_ASSERT(std::size_t(labels.size()) == core::kColourTable.size());
@@ -38,3 +40,5 @@ void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* messa
         });
     }
 }
+
+} // namespace ui

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace ui {
+
 namespace {
 
 constexpr double kNotePointSize = 8;
@@ -179,3 +181,5 @@ void showBindNote(QLabel& note, const QString& outcome, const KeyNoteWords& key)
     const QString unshortened = whole.join(QLatin1Char('\n'));
     showWholeNote(note, text, kNotePointSize, unshortened == text ? QString() : unshortened);
 }
+
+} // namespace ui

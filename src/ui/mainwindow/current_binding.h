@@ -12,6 +12,8 @@
 
 class QLabel;
 
+namespace ui {
+
 // What the first target tells about the key being bound, read once for each
 // choice of key rather than for each character of the message.
 struct KeyFacts {
@@ -70,3 +72,5 @@ KeyNoteWords keyNoteWords(const KeyFacts& facts, const QString& action);
 // yellow when there are any). After an outcome the key does the new bind, so
 // that line is left out.
 void showBindNote(QLabel& note, const QString& outcome, const KeyNoteWords& key);
+
+} // namespace ui

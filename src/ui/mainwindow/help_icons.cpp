@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QShortcut>
 
+namespace ui {
+
 HelpIcon::HelpIcon(QWidget* parent) : QToolButton(parent)
 {
     // Only the mouse and screen readers press it; the keyboard has F1 on the
@@ -77,3 +79,5 @@ void HelpIcons::resetAll()
     for (HelpIcon* icon : icons_)
         icon->setIcon(pictures_.normal());
 }
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+namespace ui {
+
 QPixmap HelpPictures::normal()
 {
     return readOnce(normal_, QStringLiteral("hlp.jpg"), &builtIn);
@@ -32,3 +34,5 @@ QPixmap HelpPictures::readOnce(std::optional<QPixmap>& kept, const QString& file
     }
     return *kept;
 }
+
+} // namespace ui

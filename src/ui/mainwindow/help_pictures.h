@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace ui {
+
 // The help icons' two pictures, "hlp.jpg" (normal) and "hlp1.jpg"
 // (highlight) in the program's own folder, where players may put their own.
 // Each is read the first time it is asked for and kept, so the pointer's
@@ -26,3 +28,5 @@ private:
     std::optional<QPixmap> normal_;
     std::optional<QPixmap> highlight_;
 };
+
+} // namespace ui

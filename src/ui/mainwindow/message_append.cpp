@@ -2,7 +2,11 @@
 
 #include <QLineEdit>
 
+namespace ui {
+
 void appendToMessage(QLineEdit& message, std::string_view piece)
 {
     message.setText(message.text() + QString::fromLatin1(piece));
 }
+
+} // namespace ui

@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace ui {
+
 namespace {
 
 constexpr QSize kClientArea{642, 564};
@@ -627,3 +629,5 @@ void quillet::leaveOnce()
     left_ = true;
     emit leaving();
 }
+
+} // namespace ui

@@ -20,7 +20,6 @@
 
 class QLineEdit;
 class QRadioButton;
-class RadioCallsReader;
 
 namespace core {
 class ProcessList;
@@ -29,6 +28,10 @@ class ProcessList;
 namespace Ui {
 class quillet;
 }
+
+namespace ui {
+
+class RadioCallsReader;
 
 // The main window: the bind composer, its menus, and the ways out of the
 // program. It appends binds to the targets it is given; what lies beyond the
@@ -161,3 +164,5 @@ private:
     std::optional<PressRemark> pressRemark_;
     bool left_ = false;
 };
+
+} // namespace ui

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+namespace ui {
+
 namespace {
 
 constexpr double kNotePointSize = 8;
@@ -69,3 +71,5 @@ bool RefusalNote::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace ui

@@ -9,6 +9,8 @@ class QEvent;
 class QLabel;
 class QLineEdit;
 
+namespace ui {
+
 // Keeps out of `box` what the game refuses there, makes a pasted line break
 // or tab one blank, writes accented letters in the message as plain ones,
 // holds the message to its limit, and tells on `note` every reason the last
@@ -34,3 +36,5 @@ private:
     QString resting_;
     bool telling_ = false; // an edit is being told of
 };
+
+} // namespace ui

@@ -2,5 +2,9 @@
 
 #include "quillet_version.h"
 
+namespace ui {
+
 // The title of every message box, and the name the About window shows.
 inline constexpr char kApplicationTitle[] = "Project1";
+
+} // namespace ui

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace player {
+namespace ui::player {
 
 namespace {
 
@@ -330,4 +330,4 @@ QString radioCallsNotReadMessage(const core::RadioCallsProblem& problem)
         .arg(path, QString::fromStdString(problem.reason));
 }
 
-} // namespace player
+} // namespace ui::player

@@ -15,7 +15,7 @@
 
 class QWidget;
 
-namespace player {
+namespace ui::player {
 
 // A notice with an OK button, titled as every message box of the program.
 void tell(QWidget* parent, const QString& text);
@@ -96,4 +96,4 @@ QString sysInfoUnavailableMessage();
 // The game's radio calls could not be read: why, naming the file or folder.
 QString radioCallsNotReadMessage(const core::RadioCallsProblem& problem);
 
-} // namespace player
+} // namespace ui::player

@@ -2,6 +2,8 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+namespace ui {
+
 ConfigFinder::ConfigFinder(QObject* parent) : QObject(parent)
 {
     connect(&search_, &QFutureWatcherBase::finished, this, &ConfigFinder::deliver);
@@ -29,3 +31,5 @@ void ConfigFinder::deliver()
     running_ = false;
     emit finished(search_.result());
 }
+
+} // namespace ui

@@ -7,6 +7,8 @@
 
 #include <atomic>
 
+namespace ui {
+
 // Runs the search for sof2mp.cfg files in the background, so that the window
 // stays responsive while it reads folders. One search at a time.
 class ConfigFinder final : public QObject {
@@ -33,3 +35,5 @@ private:
     bool running_ = false;
     std::atomic<bool> cancelled_{false}; // read by the search, which the destructor waits for
 };
+
+} // namespace ui

@@ -25,6 +25,8 @@
 
 #include <utility>
 
+namespace ui {
+
 namespace {
 
 #ifdef Q_OS_WIN
@@ -296,3 +298,5 @@ void Newusr::report(const QString& text)
     line->clear();
     player::tell(this, text);
 }
+
+} // namespace ui

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class ConfigFinder;
 class QLineEdit;
 
 namespace finder {
@@ -21,9 +20,14 @@ namespace Ui {
 class Newusr;
 }
 
-// The setup window, where the player names the configuration files. It
-// shows and stores the settings file's lines, as the player typed them;
-// Continue then starts the program anew, which reads them.
+namespace ui {
+
+class ConfigFinder;
+
+// The setup window, where the player names the configuration files: typed,
+// chosen with Browse, or filled in by Find. It holds no target list: it shows
+// the settings file's lines, and Continue checks the names, stores them and
+// starts the program anew, which reads them.
 // A plain window rather than a dialog: Enter presses nothing here, and
 // Escape is Cancel.
 class Newusr final : public SecondaryWindow<QWidget> {
@@ -40,6 +44,8 @@ public:
     // Shows the window, not modal, with the keyboard focus. Fills the boxes
     // from the settings file when the window is not built (first showing, or
     // after the title-bar close); after Cancel the edits are still there.
+    // While the first box is empty, each showing starts a search in the
+    // background and the line under the buttons offers what it finds.
     void showWindow();
 
 protected:
@@ -49,6 +55,7 @@ protected:
 private:
     // Fills the seven boxes from the settings file.
     void load();
+    // Continue: refuses or questions the names, stores them, restarts.
     void storeAndRestart();
 
     std::array<QLineEdit*, core::TargetList::kSlotCount> boxes() const;
@@ -65,7 +72,9 @@ private:
     const std::function<void()> exitNow_;
     std::unique_ptr<Ui::Newusr> ui;
     ConfigFinder* finder_;
-    bool fillWhenFound_ = false; // "Find" waits for the running search
+    bool fillWhenFound_ = false; // Find was pressed: the search's end fills the boxes
     bool findHadFocus_ = false;
     bool offeredThisShowing_ = false;
 };
+
+} // namespace ui

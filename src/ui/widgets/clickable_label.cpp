@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+namespace ui {
+
 namespace {
 
 constexpr Qt::Alignment kCaptionAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -51,3 +53,5 @@ void ClickableLabel::paintEvent(QPaintEvent*)
     painter.setPen(qGray(ground.rgb()) < 128 ? Qt::white : Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace ui

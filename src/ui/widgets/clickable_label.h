@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+namespace ui {
+
 // A caption that looks like a label and works as a button: a click (press
 // and release inside it), or Space or Enter while it has the keyboard focus,
 // emits clicked(), so it works without a mouse too. It frames itself while it
@@ -22,3 +24,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QWidget>
 
+namespace ui {
+
 void keepFixedSize(QWidget& window, const QSize& size)
 {
     window.setFixedSize(size);
@@ -11,3 +13,5 @@ void keepFixedSize(QWidget& window, const QSize& size)
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
+
+} // namespace ui

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace ui {
+
 namespace {
 
 const QColor kLeadColour{170, 170, 170};
@@ -264,3 +266,5 @@ void GameChatPreview::paintEvent(QPaintEvent*)
         painter.drawText(mark, Qt::AlignLeft | Qt::AlignVCenter, kCutMark);
     }
 }
+
+} // namespace ui

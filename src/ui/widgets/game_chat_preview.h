@@ -12,6 +12,8 @@
 
 class QToolButton;
 
+namespace ui {
+
 // One line that shows what the game will show for the message: for a chat
 // kind the chat line as every player sees it, the player's name first as the
 // server cleans it, coloured by the colour codes, with the live values of
@@ -19,11 +21,10 @@ class QToolButton;
 // a radio call the line the team sees. Say is shown as in a game without
 // teams; team lines as in a team game, in the team a small button at the
 // line's right end picks (red or blue, for every preview of the window, kept
-// while the window lives). What
-// the game cuts off or never reads is struck through and dimmed. It stands on
-// a dark background like the chat's; a line longer than the widget keeps its
-// end in view, where the player is adding to it. A screen reader reads the
-// whole line as the widget's accessible name.
+// while the window lives). What the game cuts off or never reads is struck
+// through and dimmed. It stands on a dark background like the chat's; a line
+// longer than the widget keeps its end in view, where the player is adding to
+// it. A screen reader reads the whole line as the widget's accessible name.
 class GameChatPreview : public QWidget {
     Q_OBJECT
 
@@ -96,3 +97,5 @@ private:
     QString lead_;
     std::vector<Piece> pieces_;
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include "platform/ui/text_encoding.h"
 
+namespace ui {
+
 namespace {
 
 // The last character the game's chat shows; beyond it the game drops them.
@@ -93,3 +95,5 @@ QString GameInput::fullNote()
 {
     return tr("The message is full: the box holds %1 characters.").arg(kMessageLength);
 }
+
+} // namespace ui

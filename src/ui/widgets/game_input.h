@@ -11,6 +11,8 @@
 
 class QLineEdit;
 
+namespace ui {
+
 // What the game lets into the boxes whose text goes into a bind, and why it
 // refuses the rest, in the player's words.
 class GameInput {
@@ -44,3 +46,5 @@ public:
     // `why` tells the reason.
     static std::optional<std::string> bytesOf(Box box, const QString& text, QString* why);
 };
+
+} // namespace ui

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+namespace ui {
+
 namespace {
 
 QString caption()
@@ -157,3 +159,5 @@ void PressKeyButton::focusOutEvent(QFocusEvent* event)
         stopWaiting();
     QPushButton::focusOutEvent(event);
 }
+
+} // namespace ui

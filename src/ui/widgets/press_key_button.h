@@ -4,6 +4,8 @@
 
 class QKeyEvent;
 
+namespace ui {
+
 // "Press a key…": once pressed, waits for the next key, mouse button or
 // wheel turn and tells which key the game reads for it, named by its place
 // on the keyboard (the scan code), not by the layout's label. Escape, and
@@ -41,3 +43,5 @@ private:
     bool waiting_ = false;
     bool swallowRelease_ = false; // the release of the button that was chosen
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+namespace ui {
+
 RadioCallsReader::RadioCallsReader(QObject* parent) : QObject(parent)
 {
     connect(&reading_, &QFutureWatcherBase::finished, this, &RadioCallsReader::deliver);
@@ -29,3 +31,5 @@ void RadioCallsReader::deliver()
     calls_ = reading_.result();
     emit read();
 }
+
+} // namespace ui

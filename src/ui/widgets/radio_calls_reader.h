@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace ui {
+
 // Reads the radio calls of the player's own game in the background, so that
 // a slow disk or a large archive never holds up a window. One reader serves
 // every window that shows the calls, so the archives are read once per first
@@ -40,3 +42,5 @@ private:
     std::string path_;
     std::optional<core::RadioCallsRead> calls_;
 };
+
+} // namespace ui

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace ui {
+
 // A window besides the main one, built for display on its first showing and
 // again after its title-bar close discarded it. Hiding keeps it as it is.
 template <typename Base>
@@ -52,3 +54,5 @@ private:
     bool built_ = false;
     bool keepBuilt_ = false;
 };
+
+} // namespace ui

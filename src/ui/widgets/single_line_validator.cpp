@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace ui {
+
 SingleLineValidator::SingleLineValidator(QObject* parent, Spelling spelling, int maxLength, Breaks breaks)
     : QValidator(parent), spelling_(std::move(spelling)), maxLength_(maxLength), breaks_(breaks)
 {
@@ -79,3 +81,5 @@ QValidator::State SingleLineValidator::validate(QString& input, int& position) c
         emit edited(edit);
     return Acceptable;
 }
+
+} // namespace ui

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace ui {
+
 // Keeps a one-line box to one line: a pasted line break (CR, LF or both) or
 // tab is dropped or, in a box of words, becomes one blank, so the words on
 // either side never run together. Any character the box's owner refuses is dropped while the rest of the
@@ -53,3 +55,5 @@ private:
     int maxLength_;
     Breaks breaks_;
 };
+
+} // namespace ui

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 namespace {
 
 // Smaller than this is hard to read on any screen.
@@ -62,3 +64,5 @@ void showWholeNote(QLabel& note, const QString& text, double largestPointSize, c
     // A screen reader reads the label's text; what it lacks comes as the description.
     note.setAccessibleDescription(shown == whole ? QString() : whole);
 }
+
+} // namespace ui

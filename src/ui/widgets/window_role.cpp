@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+namespace ui {
+
 namespace {
 
 QAccessibleInterface* widgetWindowAsDialog(const QString& className, QObject* object)
@@ -25,3 +27,5 @@ void announceWidgetWindowsAsDialogs()
     }();
     Q_UNUSED(installed);
 }
+
+} // namespace ui

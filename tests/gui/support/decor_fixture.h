@@ -20,7 +20,7 @@ public:
     {
         setObjectName(QStringLiteral("centralwidget"));
         resize(642, 564);
-        look::paintBlue(this);
+        ui::look::paintBlue(this);
         add<QLabel>(this, "Label1", 3840, 240, 1815, 375)->setText(QStringLiteral("Quillet"));
 
         frame1 = add<QGroupBox>(this, "Frame1", 360, 1080, 3255, 2895);
@@ -28,14 +28,14 @@ public:
         for (int row = 0; row < 4; ++row) {
             const int top = 360 + 600 * row;
             add<QRadioButton>(frame1, kinds[row], 600, top, 1695, 375)->setText(QString::fromLatin1(kinds[row]));
-            icons[row] = add<HelpIcon>(frame1, "Image1_" + QString::number(row + 1), 120, top, 345, 345);
+            icons[row] = add<ui::HelpIcon>(frame1, "Image1_" + QString::number(row + 1), 120, top, 345, 345);
         }
 
         frame3 = add<QGroupBox>(this, "Frame3", 3840, 1080, 5655, 2895);
         add<QRadioButton>(frame3, "Option7", 480, 360, 1455, 375)->setText(QStringLiteral("KeyPad - Home"));
         add<QRadioButton>(frame3, "Option17", 4080, 2280, 735, 375)->setText(QStringLiteral("Other"));
         add<QLineEdit>(frame3, "Text1", 5040, 2280, 495, 375);
-        icons[4] = add<HelpIcon>(frame3, "Image1_5", 3600, 2280, 345, 345);
+        icons[4] = add<ui::HelpIcon>(frame3, "Image1_5", 3600, 2280, 345, 345);
 
         auto* frame6 = add<QGroupBox>(this, "Frame6", 3840, 4080, 5655, 2415);
         frame8 = add<QGroupBox>(frame6, "Frame8", 240, 240, 5175, 1215);
@@ -54,7 +54,7 @@ public:
     }
 
     // Icon number n is icons[n - 1].
-    HelpIcon* icons[HelpIcons::kIconCount];
+    ui::HelpIcon* icons[ui::HelpIcons::kIconCount];
     QGroupBox* frame1;
     QGroupBox* frame3;
     QGroupBox* frame7;
@@ -67,8 +67,8 @@ private:
     {
         auto* control = new Control(parent);
         control->setObjectName(name);
-        control->setGeometry(look::twips(left), look::twips(top), look::twips(width),
-                             look::twips(height));
+        control->setGeometry(ui::look::twips(left), ui::look::twips(top), ui::look::twips(width),
+                             ui::look::twips(height));
         return control;
     }
 };

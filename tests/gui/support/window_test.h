@@ -25,7 +25,7 @@ protected slots:
     void cleanup();
 
 protected:
-    quillet& main() { return program->mainWindow(); }
+    ui::quillet& main() { return program->mainWindow(); }
 
     std::unique_ptr<ProgramFixture> program;
     std::unique_ptr<AnsweredDialogs> dialogs;
