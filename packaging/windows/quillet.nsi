@@ -1,6 +1,6 @@
 ; The Windows installer, made by scripts/build-windows with makensis from the
 ; portable folder:
-;   makensis -DVERSION=1.5.0 -DPROGRAM_FOLDER=... -DUNINSTALL_FILES=... -DICON=... -DOUTPUT=... quillet.nsi
+;   makensis -DVERSION=<version> -DPROGRAM_FOLDER=... -DUNINSTALL_FILES=... -DICON=... -DOUTPUT=... quillet.nsi
 ; It installs for the current user, without administrator rights, unless
 ; asked to install for everyone (/AllUsers, or the first page), which needs
 ; them. /S installs and uninstalls silently. Uninstalling removes the

@@ -1,6 +1,7 @@
 #include "ui/info/frmabout.h"
 
 #include "answered_dialogs.h"
+#include "quillet_version.h"
 #include "recorded_starts.h"
 #include "ui/look/window_look.h"
 
@@ -99,7 +100,7 @@ void FrmAboutTest::opensWithTitleAndVersion()
     QCOMPARE(about().windowTitle(), QStringLiteral("About Project1"));
     QCOMPARE(control<QLabel>("lblTitle")->text(), QStringLiteral("Project1"));
     // The version the build sets, not a copy of it.
-    QCOMPARE(control<QLabel>("lblVersion")->text(), QStringLiteral("Version " QUILLET_PROJECT_VERSION));
+    QCOMPARE(control<QLabel>("lblVersion")->text(), QStringLiteral("Version " QUILLET_VERSION));
     QCOMPARE(control<QLabel>("lblDescription")->text(), QStringLiteral("Thie application is designed for SOF2 ONLY."));
     QCOMPARE(control<QLabel>("lblDisclaimer")->text(),
              QStringLiteral("Warning: This program was written by the Quillet team. Do no copy, Use this program in "

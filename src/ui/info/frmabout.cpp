@@ -1,6 +1,7 @@
 #include "ui/info/frmabout.h"
 #include "ui_frmabout.h"
 
+#include "quillet_version.h"
 #include "ui/services/app_info.h"
 #include "ui/info/sysinfo_launcher.h"
 #include "ui/look/window_look.h"
@@ -54,10 +55,7 @@ void frmAbout::load()
 {
     const QString title = QString::fromLatin1(kApplicationTitle);
     setWindowTitle(tr("About %1").arg(title));
-    ui->lblVersion->setText(tr("Version %1.%2.%3")
-                                .arg(QUILLET_VERSION_MAJOR)
-                                .arg(QUILLET_VERSION_MINOR)
-                                .arg(QUILLET_VERSION_PATCH));
+    ui->lblVersion->setText(tr("Version %1").arg(QStringLiteral(QUILLET_VERSION)));
     ui->lblTitle->setText(title);
 
     // Built anew: back at its place, with the focus on OK.

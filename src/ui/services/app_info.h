@@ -1,7 +1,5 @@
 #pragma once
 
-#include "quillet_version.h"
-
 namespace ui {
 
 // The title of every message box, and the name the About window shows.
