@@ -27,6 +27,9 @@ extern char** environ;
 namespace {
 
 constexpr std::size_t kProcesses = 500;
+// Other programs' processes come and go while it runs: a few more sleepers
+// keep the count at 500 or over when it is taken.
+constexpr std::size_t kSpare = 20;
 constexpr int kRuns = 51;
 constexpr double kTargetMs = 10.0;
 
@@ -109,7 +112,7 @@ double cpuMilliseconds()
 
 int main()
 {
-    const Sleepers sleepers(kProcesses);
+    const Sleepers sleepers(kProcesses + kSpare);
     const std::size_t processes = processNumbers().size();
     const platform::ProcFolder proc("/proc");
 
