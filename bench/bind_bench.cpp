@@ -7,7 +7,6 @@
 
 #include "bench_support.h"
 #include "benchmark_medians.h"
-
 #include "core/composer/append_bind.h"
 #include "core/composer/bind_composer.h"
 #include "core/settings/target_list.h"
@@ -97,7 +96,11 @@ void PlainAppendFloor(benchmark::State& state)
 constexpr int kRepetitions = 9;
 
 BENCHMARK(CreateBind)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly();
-BENCHMARK(PlainAppendFloor)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK(PlainAppendFloor)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly();
 
 } // namespace
 
@@ -109,7 +112,7 @@ int main(int argc, char** argv)
     const double* floor = recorder.microseconds("PlainAppendFloor");
     std::printf("\n");
     if (createBind && floor)
-        bench::report("Create Bind, 7 x 16 KB", *createBind, *floor, "us", "open/write/fsync/close",
-                      "< 50 ms per bind", *createBind < kTargetMicroseconds);
+        bench::report("Create Bind, 7 x 16 KB", *createBind, *floor, "us", "open/write/fsync/close", "< 50 ms per bind",
+                      *createBind < kTargetMicroseconds);
     return 0;
 }

@@ -23,7 +23,7 @@ public:
     {
         const char* scratch = std::getenv("QUILLET_BENCH_DIR");
         home_ = fs::path(scratch ? scratch : fs::temp_directory_path().string())
-            / ("config-search-" + std::to_string(::getpid()) + "-" + std::to_string(folders));
+                / ("config-search-" + std::to_string(::getpid()) + "-" + std::to_string(folders));
         const fs::path programFiles = home_ / ".wine" / "drive_c" / "Program Files";
         fs::create_directories(programFiles / "SOF2" / "base" / "mp");
         std::ofstream(programFiles / "SOF2" / "base" / "mp" / "sof2mp.cfg") << "bind F1 \"say hi\"\n";

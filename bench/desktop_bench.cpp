@@ -66,7 +66,8 @@ long windowPid(Display* display, Window window)
     unsigned char* data = nullptr;
     long pid = -1;
     if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
-                           &data) == Success
+                           &data)
+            == Success
         && data) {
         if (type == XA_CARDINAL && format == 32 && count == 1)
             pid = *reinterpret_cast<long*>(data);

@@ -7,7 +7,6 @@
 
 #include "bench_support.h"
 #include "benchmark_medians.h"
-
 #include "core/composer/key_binding.h"
 #include "core/console/config_file.h"
 
@@ -67,10 +66,20 @@ void ReadWholeFloor(benchmark::State& state)
 
 constexpr int kRepetitions = 5;
 
-BENCHMARK(KeyNote)->Arg(kLargestRun)->Arg(kReadLimit)->Unit(benchmark::kMicrosecond)->UseRealTime()
-    ->Repetitions(kRepetitions)->ReportAggregatesOnly();
-BENCHMARK(ReadWholeFloor)->Arg(kLargestRun)->Arg(kReadLimit)->Unit(benchmark::kMicrosecond)->UseRealTime()
-    ->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK(KeyNote)
+    ->Arg(kLargestRun)
+    ->Arg(kReadLimit)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly();
+BENCHMARK(ReadWholeFloor)
+    ->Arg(kLargestRun)
+    ->Arg(kReadLimit)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly();
 
 } // namespace
 

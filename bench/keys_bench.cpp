@@ -9,7 +9,6 @@
 // Targets: under 100 ms, and under 5 MB.
 
 #include "bench_support.h"
-
 #include "core/composer/key_binding.h"
 #include "core/console/key_names.h"
 #include "core/settings/target_list.h"
@@ -36,8 +35,8 @@ constexpr int kRuns = 7;
 constexpr int kLines = 10000;
 constexpr int kBinds = 2000;
 // What the binds do, in turn: chat of each kind, radio calls, other commands.
-constexpr std::array<const char*, 5> kBound{{"\"say_team ^1line #h ", "\"say ^3all ", "\"name ^4Ann",
-                                             "\"vsay_team affirmative\" //", "\"+attack\" //"}};
+constexpr std::array<const char*, 5> kBound{
+    {"\"say_team ^1line #h ", "\"say ^3all ", "\"name ^4Ann", "\"vsay_team affirmative\" //", "\"+attack\" //"}};
 
 long residentKilobytes()
 {

@@ -7,24 +7,23 @@
 // The game is made once, in $QUILLET_BENCH_DIR (the temporary folder when
 // unset), and kept for later runs.
 
-#include "bench_support.h"
-
 #include "core/game/radio_calls.h"
+
+#include "bench_support.h"
 
 #include <zip.h> // minizip's writer
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <vector>
-
-#include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -85,7 +84,7 @@ std::string voiceFile(const char* gender, int calls)
     std::string text = std::string(gender) + "\n";
     for (int call = 0; call < calls; ++call)
         text += "call_" + std::to_string(call) + " { \"sound/radio/" + gender + "/" + std::to_string(call)
-            + ".mp3\" \"Radio call number " + std::to_string(call) + "\" }\n";
+                + ".mp3\" \"Radio call number " + std::to_string(call) + "\" }\n";
     return text;
 }
 
@@ -146,10 +145,7 @@ void evict(const std::vector<fs::path>& archives)
     }
 }
 
-std::uint16_t le16(const unsigned char* at)
-{
-    return static_cast<std::uint16_t>(at[0] | at[1] << 8);
-}
+std::uint16_t le16(const unsigned char* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
 
 std::uint32_t le32(const unsigned char* at)
 {

@@ -4,23 +4,22 @@
 // name with bare system calls. The CPU time is printed too: on a machine
 // shared with busy neighbours the wall time is mostly waiting for a core.
 
-#include "bench_support.h"
-
 #include "core/game/running_game.h"
+
+#include "bench_support.h"
 #include "platform/core/proc_folder.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <string>
-#include <vector>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -72,8 +71,7 @@ private:
     std::vector<pid_t> children_;
 };
 
-template <typename Work>
-double millisecondsOf(Work&& work)
+template <typename Work> double millisecondsOf(Work&& work)
 {
     const auto start = std::chrono::steady_clock::now();
     work();

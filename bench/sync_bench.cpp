@@ -4,7 +4,6 @@
 // copy before it replaces a destination, so the flushes are the floor.
 
 #include "bench_support.h"
-
 #include "core/files/backup_store.h"
 #include "core/files/synchronise.h"
 #include "core/settings/target_list.h"
@@ -44,8 +43,7 @@ std::string quoted(const std::string& path)
     return result + "'";
 }
 
-template <typename Work>
-double secondsOf(Work&& work)
+template <typename Work> double secondsOf(Work&& work)
 {
     const auto start = std::chrono::steady_clock::now();
     work();

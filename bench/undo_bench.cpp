@@ -4,7 +4,6 @@
 // 50 ms of that floor.
 
 #include "bench_support.h"
-
 #include "core/composer/undo_append.h"
 #include "core/files/atomic_file.h"
 #include "core/settings/target_list.h"

@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string config = input.ConsumeRandomLengthString(4096);
     const std::string message = input.ConsumeRemainingBytesAsString();
 
-    const std::string name = core::console::settingValue(config, "name").value_or(std::string(core::kDefaultPlayerName));
+    const std::string name =
+        core::console::settingValue(config, "name").value_or(std::string(core::kDefaultPlayerName));
 
     const core::SaidMessage said = core::saidMessage(message);
     require(said.said.empty() || (said.said.front() != ' ' && said.said.back() != ' '), "said text not trimmed");

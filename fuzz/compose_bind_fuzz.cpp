@@ -35,10 +35,7 @@ std::optional<std::size_t> pickRow(FuzzedDataProvider& input, std::size_t tableS
     }
 }
 
-bool inRange(const std::optional<std::size_t>& row, std::size_t tableSize)
-{
-    return row && *row < tableSize;
-}
+bool inRange(const std::optional<std::size_t>& row, std::size_t tableSize) { return row && *row < tableSize; }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // gives bytes exactly as many as the archive's directory says.
 
 #include "core/game/game_archive.h"
+
 #include "core/game/voice_file.h"
 
 #include <cstdint>

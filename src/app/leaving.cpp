@@ -1,9 +1,9 @@
 #include "app/leaving.h"
 
 #include "core/files/backup_store.h"
-#include "ui/services/player_messages.h"
 #include "core/files/synchronise.h"
 #include "core/settings/user_folders.h"
+#include "ui/services/player_messages.h"
 
 #include <algorithm>
 

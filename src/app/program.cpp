@@ -32,7 +32,9 @@ Program::Program(StartupLoad startupLoad, std::unique_ptr<const core::ProcessLis
           // exit(), not quit(): quit() would first ask every window to close.
           QCoreApplication::exit(0);
       }),
-      startupLoad_(startupLoad), processes_(std::move(processes)), icon_(ui::look::applicationIcon()),
+      startupLoad_(startupLoad),
+      processes_(std::move(processes)),
+      icon_(ui::look::applicationIcon()),
       radioCalls_(std::make_unique<ui::RadioCallsReader>())
 {
     startupDelay_.setSingleShot(true);
@@ -59,23 +61,26 @@ ui::quillet& Program::mainWindow()
     // The look the player chose last time, before the first window is made.
     const std::optional<std::string> lookFile = core::lookFile();
     ui::look::setScheme(lookFile && core::readHighContrast(*lookFile) ? ui::look::Scheme::HighContrast
-                                                                   : ui::look::Scheme::Specified);
+                                                                      : ui::look::Scheme::Specified);
     main_ = std::make_unique<ui::quillet>(targets, firstTargetHeldContentAtStart, *processes_, *radioCalls_,
-                                      [this] { exitNow(); });
+                                          [this] { exitNow(); });
     ui::quillet* window = main_.get();
-    QObject::connect(&ui::look::schemeSignal(), &ui::look::SchemeSignal::changed, window, [window](ui::look::Scheme scheme) {
-        const std::optional<std::string> file = core::lookFile();
-        const std::optional<core::FileError> failure =
-            file ? core::storeHighContrast(*file, scheme == ui::look::Scheme::HighContrast)
-                 : core::FileError{"look.txt", "no home folder is set for your user account"};
-        if (failure)
-            ui::player::tell(window, ui::player::lookNotSavedMessage(*failure));
-    });
+    QObject::connect(&ui::look::schemeSignal(), &ui::look::SchemeSignal::changed, window,
+                     [window](ui::look::Scheme scheme) {
+                         const std::optional<std::string> file = core::lookFile();
+                         const std::optional<core::FileError> failure =
+                             file ? core::storeHighContrast(*file, scheme == ui::look::Scheme::HighContrast)
+                                  : core::FileError{"look.txt", "no home folder is set for your user account"};
+                         if (failure)
+                             ui::player::tell(window, ui::player::lookNotSavedMessage(*failure));
+                     });
     window->setWindowIcon(icon_);
     QObject::connect(window, &ui::quillet::optionsRequested, window, [this] { setupWindow().showWindow(); });
     QObject::connect(window, &ui::quillet::aboutRequested, window, [this] { aboutWindow().showWindow(); });
-    QObject::connect(window, &ui::quillet::helpRequested, window, [this](int topic) { helpWindow().showWindow(topic); });
-    QObject::connect(window, &ui::quillet::leaving, window, [this, window] { synchroniseTargets(targets, firstTargetHeldContentAtStart, window); });
+    QObject::connect(window, &ui::quillet::helpRequested, window,
+                     [this](int topic) { helpWindow().showWindow(topic); });
+    QObject::connect(window, &ui::quillet::leaving, window,
+                     [this, window] { synchroniseTargets(targets, firstTargetHeldContentAtStart, window); });
     QObject::connect(window, &ui::quillet::keysRequested, window, [this] { keysWindow().showWindow(); });
     QObject::connect(window, &ui::quillet::backupsRequested, window, [this] { backupsWindow().showWindow(); });
     QObject::connect(window, &ui::quillet::targetsWritten, window, [this] {
@@ -132,12 +137,13 @@ ui::KeysWindow& Program::keysWindow()
         window.raise();
         window.activateWindow();
     });
-    QObject::connect(keys_.get(), &ui::KeysWindow::editRequested, keys_.get(), [this](const core::Selection& selection) {
-        ui::quillet& window = mainWindow();
-        window.editBind(selection);
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(keys_.get(), &ui::KeysWindow::editRequested, keys_.get(),
+                     [this](const core::Selection& selection) {
+                         ui::quillet& window = mainWindow();
+                         window.editBind(selection);
+                         window.raise();
+                         window.activateWindow();
+                     });
     QObject::connect(keys_.get(), &ui::KeysWindow::unbindRequested, keys_.get(),
                      [this](const QString& gameName) { mainWindow().unbindKey(gameName, keys_.get()); });
     return *keys_;

@@ -64,15 +64,11 @@ void TerminationWatcher::drain()
 
 #else
 
-TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent)
-{
-}
+TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent) {}
 
 TerminationWatcher::~TerminationWatcher() = default;
 
-void TerminationWatcher::drain()
-{
-}
+void TerminationWatcher::drain() {}
 
 #endif
 

@@ -135,17 +135,14 @@ TEST_P(AppendLineEnd, BindStartsOnALineOfItsOwn)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AppendLineEnd,
-    ::testing::Values(LineEndCase{"EmptyFile", "", kLine},
-                      LineEndCase{"EndsWithCrLf", "seta a 1\r\n", "seta a 1\r\n" + kLine},
-                      LineEndCase{"LfFileKeepsLf", "seta a 1\n", "seta a 1\n" + kBind + "\n"},
-                      LineEndCase{"LfFileWithLastLineUnended", "seta a 1\nseta b 2",
-                                  "seta a 1\nseta b 2\n" + kBind + "\n"},
-                      LineEndCase{"CrLfFileWithLastLineUnended", "seta a 1\r\nseta b 2",
-                                  "seta a 1\r\nseta b 2\r\n" + kLine},
-                      LineEndCase{"LastLineEndDecidesInAMixedFile", "seta a 1\nseta b 2\r\n",
-                                  "seta a 1\nseta b 2\r\n" + kLine},
-                      LineEndCase{"LastLineUnended", "seta a 1", "seta a 1\r\n" + kLine},
-                      LineEndCase{"EndsWithLoneCr", "seta a 1\r", "seta a 1\r\r\n" + kLine}),
+    ::testing::Values(
+        LineEndCase{"EmptyFile", "", kLine}, LineEndCase{"EndsWithCrLf", "seta a 1\r\n", "seta a 1\r\n" + kLine},
+        LineEndCase{"LfFileKeepsLf", "seta a 1\n", "seta a 1\n" + kBind + "\n"},
+        LineEndCase{"LfFileWithLastLineUnended", "seta a 1\nseta b 2", "seta a 1\nseta b 2\n" + kBind + "\n"},
+        LineEndCase{"CrLfFileWithLastLineUnended", "seta a 1\r\nseta b 2", "seta a 1\r\nseta b 2\r\n" + kLine},
+        LineEndCase{"LastLineEndDecidesInAMixedFile", "seta a 1\nseta b 2\r\n", "seta a 1\nseta b 2\r\n" + kLine},
+        LineEndCase{"LastLineUnended", "seta a 1", "seta a 1\r\n" + kLine},
+        LineEndCase{"EndsWithLoneCr", "seta a 1\r", "seta a 1\r\r\n" + kLine}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A target that cannot be written is listed with its reason, left as it was,

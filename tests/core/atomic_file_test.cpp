@@ -17,8 +17,8 @@ namespace {
 struct NameCase {
     const char* fileName;
     const char* targetName;
-    bool temporary;   // isTemporaryFileName
-    bool ofTarget;    // isTemporaryFileOf
+    bool temporary; // isTemporaryFileName
+    bool ofTarget;  // isTemporaryFileOf
 };
 
 void PrintTo(const NameCase& row, std::ostream* out) { *out << row.fileName; }
@@ -31,17 +31,16 @@ TEST_P(TemporaryName, IsRecognisedExactly)
     EXPECT_EQ(core::isTemporaryFileOf(GetParam().fileName, GetParam().targetName), GetParam().ofTarget);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TemporaryName,
-    ::testing::Values(NameCase{".sof2mp.cfg.quillet-a1B2c3", "sof2mp.cfg", true, true},
-                      NameCase{".sof2mp.cfg.quillet-a1B2c3", "mp.cfg", true, false},
-                      NameCase{".x.sof2mp.cfg.quillet-a1B2c3", "sof2mp.cfg", true, false},
-                      NameCase{"sof2mp.cfg.quillet-a1B2c3", "sof2mp.cfg", false, false},
-                      NameCase{".sof2mp.cfg.quillet-a1B2c", "sof2mp.cfg", false, false},
-                      NameCase{".sof2mp.cfg.quillet-a1B2c3d", "sof2mp.cfg", false, false},
-                      NameCase{".sof2mp.cfg.quillet-a1B2c.", "sof2mp.cfg", false, false},
-                      NameCase{".sof2mp.cfg.quilet-a1B2c3", "sof2mp.cfg", false, false},
-                      NameCase{"sof2mp.cfg", "sof2mp.cfg", false, false}));
+INSTANTIATE_TEST_SUITE_P(Table, TemporaryName,
+                         ::testing::Values(NameCase{".sof2mp.cfg.quillet-a1B2c3", "sof2mp.cfg", true, true},
+                                           NameCase{".sof2mp.cfg.quillet-a1B2c3", "mp.cfg", true, false},
+                                           NameCase{".x.sof2mp.cfg.quillet-a1B2c3", "sof2mp.cfg", true, false},
+                                           NameCase{"sof2mp.cfg.quillet-a1B2c3", "sof2mp.cfg", false, false},
+                                           NameCase{".sof2mp.cfg.quillet-a1B2c", "sof2mp.cfg", false, false},
+                                           NameCase{".sof2mp.cfg.quillet-a1B2c3d", "sof2mp.cfg", false, false},
+                                           NameCase{".sof2mp.cfg.quillet-a1B2c.", "sof2mp.cfg", false, false},
+                                           NameCase{".sof2mp.cfg.quilet-a1B2c3", "sof2mp.cfg", false, false},
+                                           NameCase{"sof2mp.cfg", "sof2mp.cfg", false, false}));
 
 using AtomicFile = TempFolderTest;
 

@@ -1,7 +1,6 @@
 #include "core/files/backup_store.h"
 
 #include "core/files/content_hash.h"
-
 #include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A target's full path as the store records it: absolute, with the system's separators.
-std::string recorded(const std::string& path)
-{
-    return fs::absolute(path).lexically_normal().string();
-}
+std::string recorded(const std::string& path) { return fs::absolute(path).lexically_normal().string(); }
 
 class Backups : public TempFolderTest {
 protected:
@@ -52,8 +48,7 @@ TEST_F(Backups, KeepsEachTargetInAFolderNamedForItWithItsPathAndTimedCopies)
 
     ASSERT_EQ(namesIn(path("backups")).size(), 1u);
     const fs::path folder = path("backups") + "/" + namesIn(path("backups")).front();
-    EXPECT_TRUE(std::regex_match(folder.filename().string(),
-                                 std::regex(".*game dir_base_mp_sof2mp\\.cfg [0-9a-f]{8}")))
+    EXPECT_TRUE(std::regex_match(folder.filename().string(), std::regex(".*game dir_base_mp_sof2mp\\.cfg [0-9a-f]{8}")))
         << folder.filename();
     EXPECT_EQ(read((folder / BackupStore::kTargetFileName).string()), recorded(target));
 
@@ -85,23 +80,27 @@ TEST_P(BackupFolderNames, TellTheTargetInCharactersEverySystemTakes)
 {
     const BackupStore store("backups");
     const std::string name = store.folderOf(GetParam().target).filename().string();
-    EXPECT_TRUE(std::regex_match(name, std::regex(std::regex_replace(GetParam().readable, std::regex("[.()+]"), "\\$&")
-                                                  + " [0-9a-f]{8}")))
+    EXPECT_TRUE(std::regex_match(
+        name, std::regex(std::regex_replace(GetParam().readable, std::regex("[.()+]"), "\\$&") + " [0-9a-f]{8}")))
         << name;
     EXPECT_LE(name.size(), 57u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, BackupFolderNames,
-    ::testing::Values(
-        FolderNameCase{"FoldersNearestTheFileFirst", "/home/joe/.wine/drive_c/SOF2/base/mp/sof2mp.cfg",
-                       "home_joe_.wine_drive_c_SOF2_base_mp_sof2mp.cfg"},
-        FolderNameCase{"WindowsPathWithoutItsDrive", "C:\\Program Files (x86)\\Raven\\SOF2\\base\\mp\\sof2mp.cfg",
-                       "Raven_SOF2_base_mp_sof2mp.cfg"},
-        FolderNameCase{"UnsafeAndAccentedCharacters", "/g/J\xc3\xb6" "e's <cfg>|?*:\"/sof2mp.cfg", "g_J-e-s -cfg-_sof2mp.cfg"},
-        FolderNameCase{"NoHiddenFolder", "/.x/.sof2mp.cfg", "x_.sof2mp.cfg"},
-        FolderNameCase{"LongNameCut", "/g/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.cfg",
-                       "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}),
+    ::testing::Values(FolderNameCase{"FoldersNearestTheFileFirst", "/home/joe/.wine/drive_c/SOF2/base/mp/sof2mp.cfg",
+                                     "home_joe_.wine_drive_c_SOF2_base_mp_sof2mp.cfg"},
+                      FolderNameCase{"WindowsPathWithoutItsDrive",
+                                     "C:\\Program Files (x86)\\Raven\\SOF2\\base\\mp\\sof2mp.cfg",
+                                     "Raven_SOF2_base_mp_sof2mp.cfg"},
+                      FolderNameCase{"UnsafeAndAccentedCharacters",
+                                     "/g/J\xc3\xb6"
+                                     "e's <cfg>|?*:\"/sof2mp.cfg",
+                                     "g_J-e-s -cfg-_sof2mp.cfg"},
+                      FolderNameCase{"NoHiddenFolder", "/.x/.sof2mp.cfg", "x_.sof2mp.cfg"},
+                      FolderNameCase{"LongNameCut",
+                                     "/g/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.cfg",
+                                     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}),
     [](const ::testing::TestParamInfo<FolderNameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Backups, TwoTargetsNeverShareAFolder)

@@ -30,20 +30,11 @@ std::optional<std::size_t> row(const Table& table, std::string_view word, TokenO
     return static_cast<std::size_t>(found - table.begin());
 }
 
-std::string_view keyToken(const core::KeyOption& key)
-{
-    return key.typedByPlayer ? "Other" : key.token;
-}
+std::string_view keyToken(const core::KeyOption& key) { return key.typedByPlayer ? "Other" : key.token; }
 
-std::string_view kindToken(const core::KindOption& kind)
-{
-    return kind.token;
-}
+std::string_view kindToken(const core::KindOption& kind) { return kind.token; }
 
-std::string_view soundToken(std::string_view sound)
-{
-    return sound;
-}
+std::string_view soundToken(std::string_view sound) { return sound; }
 
 struct Click {
     std::string_view key;
@@ -55,8 +46,7 @@ struct Click {
     Selection selection() const
     {
         return Selection{row(core::kKeyTable, key, keyToken), row(core::kKindTable, kind, kindToken),
-                         row(core::kSoundTable, sound, soundToken),
-                         text1, text3};
+                         row(core::kSoundTable, sound, soundToken), text1, text3};
     }
 };
 
@@ -93,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"OneUpperCaseLetterGoesInAsTheGameSendsIt", {{"Other", "Say", "", "A", "x"}}, "bind a Say x"},
         ComposeCase{"LongerNamesKeepTheirCase", {{"Other", "Say", "", "MWHEELUP", "x"}}, "bind MWHEELUP Say x"},
         ComposeCase{"FreeKeyNameIgnoredForListedKey", {{"Del", "Say", "", "MOUSE3", "x"}}, "bind Del Say x"},
-        ComposeCase{"SoundSpelledAsTheGameDoes", {{"KP_End", "VSay_Team", "Waitting_Orders", "", ""}},
+        ComposeCase{"SoundSpelledAsTheGameDoes",
+                    {{"KP_End", "VSay_Team", "Waitting_Orders", "", ""}},
                     "bind KP_End VSay_Team Waitting_Orders"},
         ComposeCase{"SoundReadOnlyWhileVSayTeamSelected",
                     {{"KP_End", "VSay_Team", "Need_Backup", "", ""}, {"", "", "Be_Carefull", "", ""}},
@@ -175,19 +166,15 @@ class KeyOf : public ::testing::TestWithParam<KeyCase> {};
 
 // The key the live note speaks of is the one the line would bind, whatever
 // else is still missing.
-TEST_P(KeyOf, IsTheKeyTheLineWouldBind)
-{
-    EXPECT_EQ(core::keyOf(GetParam().click.selection()), GetParam().key);
-}
+TEST_P(KeyOf, IsTheKeyTheLineWouldBind) { EXPECT_EQ(core::keyOf(GetParam().click.selection()), GetParam().key); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, KeyOf,
-    ::testing::Values(KeyCase{"ListedKeyWithoutKind", {"KP_Home", "", "", "", ""}, "KP_Home"},
-                      KeyCase{"TypedKey", {"Other", "Say", "", "F5", ""}, "F5"},
-                      KeyCase{"TypedCapitalAsSent", {"Other", "", "", "Q", ""}, "q"},
-                      KeyCase{"NoKey", {"", "Say", "", "F5", ""}, std::nullopt},
-                      KeyCase{"EmptyBox", {"Other", "Say", "", "", ""}, std::nullopt},
-                      KeyCase{"NotOneWord", {"Other", "Say", "", "a b", ""}, std::nullopt}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Selections, KeyOf,
+                         ::testing::Values(KeyCase{"ListedKeyWithoutKind", {"KP_Home", "", "", "", ""}, "KP_Home"},
+                                           KeyCase{"TypedKey", {"Other", "Say", "", "F5", ""}, "F5"},
+                                           KeyCase{"TypedCapitalAsSent", {"Other", "", "", "Q", ""}, "q"},
+                                           KeyCase{"NoKey", {"", "Say", "", "F5", ""}, std::nullopt},
+                                           KeyCase{"EmptyBox", {"Other", "Say", "", "", ""}, std::nullopt},
+                                           KeyCase{"NotOneWord", {"Other", "Say", "", "a b", ""}, std::nullopt}),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "core/composer/key_binding.h"
 #include "core/composer/vocabulary.h"
 #include "core/console/key_names.h"
-
 #include "support/row_names.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +31,7 @@ struct Case {
     std::string detail;
 };
 
-void PrintTo(const Case& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
 
 // What the key of the line does, as the Keys window reads it from the file.
 std::string commandOf(const std::string& bindLine)
@@ -101,32 +97,86 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"say quoted", "bind F5 \"say ^1go go\"", kOther, kSay, {}, "^1go go", {}, ""},
         Case{"say unquoted", "bind F5 say ^1go go", kOther, kSay, {}, "^1go go", {}, ""},
-        Case{"say_team in capitals on a key option", "bind KP_HOME \"SAY_TEAM back #h\"", kKpHome, kSayTeam, {},
-             "back #h", {}, ""},
+        Case{"say_team in capitals on a key option",
+             "bind KP_HOME \"SAY_TEAM back #h\"",
+             kKpHome,
+             kSayTeam,
+             {},
+             "back #h",
+             {},
+             ""},
         Case{"name", "bind n \"name ^4Ann^7\"", kOther, kName, {}, "^4Ann^7", {}, ""},
-        Case{"colour codes and tokens as written", "bind F6 say_team \"^1low #h ^3#a\" now", kOther, kSayTeam, {},
-             "^1low #h ^3#a now", {}, ""},
+        Case{"colour codes and tokens as written",
+             "bind F6 say_team \"^1low #h ^3#a\" now",
+             kOther,
+             kSayTeam,
+             {},
+             "^1low #h ^3#a now",
+             {},
+             ""},
         Case{"blanks inside quotes kept", "bind F6 \"say  wait   here\"", kOther, kSay, {}, "wait   here", {}, ""},
-        Case{"a comment in the message as written", "bind F6 \"say see http://x\"", kOther, kSay, {}, "see http://x",
-             {}, ""},
+        Case{"a comment in the message as written",
+             "bind F6 \"say see http://x\"",
+             kOther,
+             kSay,
+             {},
+             "see http://x",
+             {},
+             ""},
         Case{"a message of nothing", "bind F6 say", kOther, kSay, {}, "", {}, ""},
         Case{"the longest message the box holds", "bind F6 \"say " + k132 + "\"", kOther, kSay, {}, k132, {}, ""},
         Case{"radio quoted", "bind MOUSE4 \"vsay_team affirmative\"", kOther, kVSayTeam, kAffirmative, "", {}, ""},
         Case{"radio id in other case", "bind Home VSAY_TEAM be_CAREFULL", 4, kVSayTeam, kBeCarefull, "", {}, ""},
-        Case{"several commands", "bind F7 \"say hi; vsay_team affirmative\"", kOther, {}, {}, "",
-             Unshown::SeveralCommands, ""},
+        Case{"several commands",
+             "bind F7 \"say hi; vsay_team affirmative\"",
+             kOther,
+             {},
+             {},
+             "",
+             Unshown::SeveralCommands,
+             ""},
         Case{"another command", "bind TAB \"+scores\"", kOther, {}, {}, "", Unshown::AnotherCommand, "+scores"},
         Case{"say as a setting", "bind F8 \"seta say hi\"", kOther, {}, {}, "", Unshown::AnotherCommand, "seta"},
-        Case{"a radio call not among the ten", "bind F9 \"vsay_team hello\"", kOther, kVSayTeam, {}, "",
-             Unshown::RadioCallUnknown, ""},
-        Case{"a radio call of two words", "bind F9 \"vsay_team clear now\"", kOther, kVSayTeam, {}, "",
-             Unshown::RadioCallNotOneWord, ""},
+        Case{"a radio call not among the ten",
+             "bind F9 \"vsay_team hello\"",
+             kOther,
+             kVSayTeam,
+             {},
+             "",
+             Unshown::RadioCallUnknown,
+             ""},
+        Case{"a radio call of two words",
+             "bind F9 \"vsay_team clear now\"",
+             kOther,
+             kVSayTeam,
+             {},
+             "",
+             Unshown::RadioCallNotOneWord,
+             ""},
         Case{"no radio call", "bind F9 vsay_team", kOther, kVSayTeam, {}, "", Unshown::RadioCallNotOneWord, ""},
-        Case{"a tab the box refuses", "bind F10 \"say a\tb\"", kOther, kSay, {}, "a\tb", Unshown::MessageCharacter,
+        Case{"a tab the box refuses",
+             "bind F10 \"say a\tb\"",
+             kOther,
+             kSay,
+             {},
+             "a\tb",
+             Unshown::MessageCharacter,
              "\t"},
-        Case{"a byte beyond ASCII", "bind F10 \"say caf\xe9!\"", kOther, kSay, {}, "caf\xe9!",
-             Unshown::MessageCharacter, "\xe9"},
-        Case{"longer than the box", "bind F10 \"say " + k133 + "\"", kOther, kSay, {}, k133, Unshown::MessageTooLong,
+        Case{"a byte beyond ASCII",
+             "bind F10 \"say caf\xe9!\"",
+             kOther,
+             kSay,
+             {},
+             "caf\xe9!",
+             Unshown::MessageCharacter,
+             "\xe9"},
+        Case{"longer than the box",
+             "bind F10 \"say " + k133 + "\"",
+             kOther,
+             kSay,
+             {},
+             k133,
+             Unshown::MessageTooLong,
              ""}),
     RowName());
 

@@ -1,4 +1,5 @@
 #include "core/finder/config_search.h"
+
 #include "core/finder/steam_libraries.h"
 #include "support/made_up_home.h"
 #include "support/memory_registry.h"
@@ -11,9 +12,9 @@
 #include <unistd.h>
 #endif
 
+using core::System;
 using finder::FoundConfig;
 using finder::SearchResult;
-using core::System;
 
 namespace {
 
@@ -41,10 +42,14 @@ finder::SearchEnvironment windowsEnvironment(const MadeUpHome& home)
 }
 
 struct RootCase {
-    RootCase(const char* name, System system, std::string install, std::string wineprefix = {},
-             std::string vdf = {}, bool virtualStore = false)
-        : name(name), system(system), install(std::move(install)), wineprefix(std::move(wineprefix)),
-          vdf(std::move(vdf)), virtualStore(virtualStore)
+    RootCase(const char* name, System system, std::string install, std::string wineprefix = {}, std::string vdf = {},
+             bool virtualStore = false)
+        : name(name),
+          system(system),
+          install(std::move(install)),
+          wineprefix(std::move(wineprefix)),
+          vdf(std::move(vdf)),
+          virtualStore(virtualStore)
     {
     }
 
@@ -76,13 +81,14 @@ TEST_P(EachRoot, FindsTheInstallBelowIt)
     const std::string config = home.install(row.install);
     home.install("Documents/SOF2"); // a home folder is no root
     if (!row.vdf.empty())
-        home.write(row.vdf, "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t" + vdfQuoted(home.at("lib")) + "\n\t}\n}\n");
+        home.write(row.vdf,
+                   "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t" + vdfQuoted(home.at("lib")) + "\n\t}\n}\n");
     std::map<std::string, std::string> variables;
     if (!row.wineprefix.empty())
         variables["WINEPREFIX"] = home.at(row.wineprefix);
 
-    const SearchResult result = finder::findConfigFiles(
-        row.system == System::Windows ? windowsEnvironment(home) : home.environment(variables));
+    const SearchResult result =
+        finder::findConfigFiles(row.system == System::Windows ? windowsEnvironment(home) : home.environment(variables));
 
     ASSERT_EQ(pathsOf(result), std::vector<std::string>{config});
     EXPECT_EQ(result.found[0].virtualStore, row.virtualStore);
@@ -115,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"WindowsGogGames", System::Windows, "C/GOG Games/SOF2 Gold"},
         RootCase{"WindowsGames", System::Windows, "C/Games/SOF2"},
         RootCase{"WindowsSteamFromRegistry", System::Windows, "C/Steam/steamapps/common/SOF2"},
-        RootCase{"WindowsSteamLibrary", System::Windows, "lib/steamapps/common/SOF2", "", "C/Steam/steamapps/libraryfolders.vdf"},
+        RootCase{"WindowsSteamLibrary", System::Windows, "lib/steamapps/common/SOF2", "",
+                 "C/Steam/steamapps/libraryfolders.vdf"},
         RootCase{"WindowsVirtualStore", System::Windows,
                  "C/Users/me/AppData/Local/VirtualStore/Program Files (x86)/SOF2", "", "", true}),
     [](const testing::TestParamInfo<RootCase>& info) { return std::string(info.param.name); });
@@ -320,10 +327,10 @@ TEST(ConfigSearch, SaysWhereItLookedWhenItFindsNothing)
     const SearchResult result = finder::findConfigFiles(home.environment({{"WINEPREFIX", "/opt/prefix"}}));
 
     EXPECT_TRUE(result.found.empty());
-    EXPECT_EQ(result.lookedIn, (std::vector<std::string>{"/opt/prefix", home.at(".wine"), home.at("Games/*"),
-                                                         home.at(".steam/steam"), home.at(".local/share/Steam"),
-                                                         home.at(".local/share/bottles/bottles/*"),
-                                                         home.at(".PlayOnLinux/wineprefix/*")}));
+    EXPECT_EQ(result.lookedIn,
+              (std::vector<std::string>{"/opt/prefix", home.at(".wine"), home.at("Games/*"), home.at(".steam/steam"),
+                                        home.at(".local/share/Steam"), home.at(".local/share/bottles/bottles/*"),
+                                        home.at(".PlayOnLinux/wineprefix/*")}));
 }
 
 struct VdfCase {
@@ -357,8 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "// written by Steam\nlibraryfolders {\n \"1\" { path \"/a \\\"b\\\"\" }\n}",
                 {"/a \"b\""}},
         VdfCase{"Truncated", "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/x", {"/x"}},
-        VdfCase{"StrayBraces", "}}{{\"path\" \"/never\"", {}},
-        VdfCase{"Empty", "", {}}),
+        VdfCase{"StrayBraces", "}}{{\"path\" \"/never\"", {}}, VdfCase{"Empty", "", {}}),
     [](const testing::TestParamInfo<VdfCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The console reader against the game's own reading of console text: where
 // commands end, how they split into words, and what a NUL or a long line does.
 #include "core/console/console_text.h"
+
 #include "core/console/settings.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,8 @@ using Commands = std::vector<std::vector<std::string>>;
 Commands commandsOf(std::string_view text)
 {
     Commands commands;
-    core::console::forEachCommand(text, [&](const core::console::Words& words) {
-        commands.emplace_back(words.begin(), words.end());
-    });
+    core::console::forEachCommand(
+        text, [&](const core::console::Words& words) { commands.emplace_back(words.begin(), words.end()); });
     return commands;
 }
 
@@ -29,17 +29,11 @@ struct ReadCase {
     Commands commands;
 };
 
-void PrintTo(const ReadCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const ReadCase& row, std::ostream* out) { *out << row.name; }
 
 class ConsoleReading : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ConsoleReading, SplitsAsTheGameDoes)
-{
-    EXPECT_EQ(commandsOf(GetParam().text), GetParam().commands);
-}
+TEST_P(ConsoleReading, SplitsAsTheGameDoes) { EXPECT_EQ(commandsOf(GetParam().text), GetParam().commands); }
 
 const std::string kLong(1030, 'x');
 
@@ -52,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"quotes group with no escape", "say \"a \\\" b", {{"say", "a \\", "b"}}},
         ReadCase{"an unclosed quote runs to the line end", "say \"a; b\nc", {{"say", "a; b"}, {"c"}}},
         ReadCase{"a quote ends a bare word", "say ab\"c d\"e", {{"say", "ab", "c d", "e"}}},
-        ReadCase{"blanks: tabs, controls and high bytes", "say\ta\x01" "b\xe9" "c", {{"say", "a", "b", "c"}}},
+        ReadCase{"blanks: tabs, controls and high bytes",
+                 "say\ta\x01"
+                 "b\xe9"
+                 "c",
+                 {{"say", "a", "b", "c"}}},
         ReadCase{"high bytes kept inside quotes", "say \"caf\xe9\"", {{"say", "caf\xe9"}}},
         ReadCase{"a line comment ends the command", "say hi // bye\nquit", {{"say", "hi"}, {"quit"}}},
         ReadCase{"a comment does not hide a later semicolon", "// note; quit", {{"quit"}}},
@@ -68,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a long line is cut, loses a character and goes on",
                  "say " + kLong + "\nquit",
                  {{"say", kLong.substr(0, 1019)}, {kLong.substr(1020)}, {"quit"}}},
-        ReadCase{"a line of exactly the limit is whole", "say " + std::string(1019, 'y') + "\nquit",
+        ReadCase{"a line of exactly the limit is whole",
+                 "say " + std::string(1019, 'y') + "\nquit",
                  {{"say", std::string(1019, 'y')}, {"quit"}}}));
 
 TEST(CommandsIn, GivesEachCommandAsTheGameRunsIt)
@@ -85,10 +84,7 @@ struct SettingCase {
     std::optional<std::string> value;
 };
 
-void PrintTo(const SettingCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const SettingCase& row, std::ostream* out) { *out << row.name; }
 
 class SettingValue : public testing::TestWithParam<SettingCase> {};
 
@@ -99,21 +95,21 @@ TEST_P(SettingValue, IsWhatTheGameEndsUpWith)
 
 INSTANTIATE_TEST_SUITE_P(
     Configs, SettingValue,
-    testing::Values(
-        SettingCase{"the game's own line", "seta name \"^1Big ^7Boss\"\r\n", "^1Big ^7Boss"},
-        SettingCase{"not set at all", "seta sensitivity \"5\"\r\nbind n \"name x\"\r\n", std::nullopt},
-        SettingCase{"the last one counts", "seta name a\nSETA NAME b\nseta name c;seta Name d\n", "d"},
-        SettingCase{"set joins its words", "set name Big   Boss", "Big Boss"},
-        SettingCase{"seta with two words is refused", "seta name one\nseta name Big Boss", "one"},
-        SettingCase{"the bare form takes the first word", "name Big Boss", "Big"},
-        SettingCase{"a setting whose name starts the same", "seta names x\nseta nam y", std::nullopt},
-        SettingCase{"reset forgets it", "seta name x\nreset name", std::nullopt},
-        SettingCase{"cvar_restart forgets it", "seta name x\ncvar_restart\n", std::nullopt},
-        SettingCase{"in a comment", "// seta name x\n/* seta name y */", std::nullopt},
-        SettingCase{"after a NUL", std::string("seta name a\n\0seta name b\n", 25), "a"},
-        SettingCase{"an empty name", "seta name \"\"", ""},
-        SettingCase{"set without a value changes nothing", "seta name Ann\r\nset name\r\n", "Ann"},
-        SettingCase{"a semicolon ends the command", "seta name Ann; name Big Boss", "Big"},
-        SettingCase{"inside a quoted bind it is no setting", "bind F1 \"seta name Bob\"\r\n", std::nullopt}));
+    testing::Values(SettingCase{"the game's own line", "seta name \"^1Big ^7Boss\"\r\n", "^1Big ^7Boss"},
+                    SettingCase{"not set at all", "seta sensitivity \"5\"\r\nbind n \"name x\"\r\n", std::nullopt},
+                    SettingCase{"the last one counts", "seta name a\nSETA NAME b\nseta name c;seta Name d\n", "d"},
+                    SettingCase{"set joins its words", "set name Big   Boss", "Big Boss"},
+                    SettingCase{"seta with two words is refused", "seta name one\nseta name Big Boss", "one"},
+                    SettingCase{"the bare form takes the first word", "name Big Boss", "Big"},
+                    SettingCase{"a setting whose name starts the same", "seta names x\nseta nam y", std::nullopt},
+                    SettingCase{"reset forgets it", "seta name x\nreset name", std::nullopt},
+                    SettingCase{"cvar_restart forgets it", "seta name x\ncvar_restart\n", std::nullopt},
+                    SettingCase{"in a comment", "// seta name x\n/* seta name y */", std::nullopt},
+                    SettingCase{"after a NUL", std::string("seta name a\n\0seta name b\n", 25), "a"},
+                    SettingCase{"an empty name", "seta name \"\"", ""},
+                    SettingCase{"set without a value changes nothing", "seta name Ann\r\nset name\r\n", "Ann"},
+                    SettingCase{"a semicolon ends the command", "seta name Ann; name Big Boss", "Big"},
+                    SettingCase{"inside a quoted bind it is no setting", "bind F1 \"seta name Bob\"\r\n",
+                                std::nullopt}));
 
 } // namespace

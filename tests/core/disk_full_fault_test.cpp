@@ -5,13 +5,12 @@
 // that no file lost a byte or holds half a write, and that no temporary file
 // was left behind.
 
-#include "core/files/backup_store.h"
-#include "core/files/synchronise.h"
 #include "core/composer/append_bind.h"
 #include "core/composer/undo_append.h"
 #include "core/files/atomic_file.h"
+#include "core/files/backup_store.h"
+#include "core/files/synchronise.h"
 #include "core/settings/settings_file.h"
-
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
@@ -66,7 +65,8 @@ TEST(DiskFull, WritingTheSettingsKeepsTheOldList)
     const TargetList longer = TargetList::fromTexts({std::string(64 * 1024, 'n'), "", "", "", "", "", ""});
 
     for (const rlim_t limit : {rlim_t{0}, rlim_t{before.size()}, rlim_t{32 * 1024}}) {
-        const ChildOutcome outcome = underFileSizeLimit(limit, [&] { return describe(core::writeSettingsFile(path, longer)); });
+        const ChildOutcome outcome =
+            underFileSizeLimit(limit, [&] { return describe(core::writeSettingsFile(path, longer)); });
         expectReported(outcome, {path});
         EXPECT_EQ(readBytes(path), before) << "limit " << limit;
         EXPECT_EQ(fileNamesIn(folder.path()), Names{"dims.dll"}) << "limit " << limit;
@@ -99,7 +99,8 @@ TEST_P(DiskFullAppend, EachTargetGetsTheWholeLineOrStaysAsItWas)
     const rlim_t limit = GetParam().content.size() + GetParam().bytesAllowedPastEnd;
     const bool otherFits = smallContent.size() + line.size() + 2 <= limit;
     const TargetList targets = TargetList::fromTexts({master, "", other, "", "", "", ""});
-    const ChildOutcome outcome = underFileSizeLimit(limit, [&] { return describe(core::appendBindLine(targets, line)); });
+    const ChildOutcome outcome =
+        underFileSizeLimit(limit, [&] { return describe(core::appendBindLine(targets, line)); });
 
     expectReported(outcome, otherFits ? std::vector<std::string>{master} : std::vector<std::string>{master, other});
     EXPECT_EQ(readBytes(master), GetParam().content);
@@ -109,13 +110,13 @@ TEST_P(DiskFullAppend, EachTargetGetsTheWholeLineOrStaysAsItWas)
 
 const std::string kConfig = std::string(4096, 's') + "\r\nseta name Player\r\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, DiskFullAppend,
-    ::testing::Values(AppendCase{"NoRoomAtAll", kConfig, 0}, AppendCase{"RoomForPartOfTheBind", kConfig, 10},
-                      AppendCase{"RoomForAllButTheLineEnd", kConfig, 20},
-                      AppendCase{"NoFinalLineEndRoomForHalfOfIt", "seta name Player", 1},
-                      AppendCase{"NoFinalLineEndRoomForItOnly", "seta name Player", 2}),
-    [](const ::testing::TestParamInfo<AppendCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, DiskFullAppend,
+                         ::testing::Values(AppendCase{"NoRoomAtAll", kConfig, 0},
+                                           AppendCase{"RoomForPartOfTheBind", kConfig, 10},
+                                           AppendCase{"RoomForAllButTheLineEnd", kConfig, 20},
+                                           AppendCase{"NoFinalLineEndRoomForHalfOfIt", "seta name Player", 1},
+                                           AppendCase{"NoFinalLineEndRoomForItOnly", "seta name Player", 2}),
+                         [](const ::testing::TestParamInfo<AppendCase>& info) { return std::string(info.param.name); });
 
 // Synchronising one destination whose backup or whose new content does not
 // fit, and one beside it that fits.
@@ -160,11 +161,10 @@ TEST_P(DiskFullSynchronise, LeavesTheDestinationThatDidNotFitAsItWas)
     expectNoTemporaries(backups.folder());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, DiskFullSynchronise,
-    ::testing::Values(SyncCase{"BackupDoesNotFit", 100, 256 * 1024, false},
-                      SyncCase{"NewContentDoesNotFit", 256 * 1024, 100, true}),
-    [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, DiskFullSynchronise,
+                         ::testing::Values(SyncCase{"BackupDoesNotFit", 100, 256 * 1024, false},
+                                           SyncCase{"NewContentDoesNotFit", 256 * 1024, 100, true}),
+                         [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
 
 // Taking a bind back writes a backup and a replacement: with no room for
 // either, the file keeps the bind and is named.
@@ -180,7 +180,8 @@ TEST(DiskFull, UndoLeavesTheFileWithItsBind)
     core::BackupStore backups(folder.path() / "backups");
 
     for (const rlim_t limit : {rlim_t{0}, rlim_t{1024}}) {
-        const ChildOutcome outcome = underFileSizeLimit(limit, [&] { return describe(core::undoAppend(written, backups)); });
+        const ChildOutcome outcome =
+            underFileSizeLimit(limit, [&] { return describe(core::undoAppend(written, backups)); });
         expectReported(outcome, {path});
         EXPECT_EQ(readBytes(path), appended) << "limit " << limit;
     }

@@ -1,6 +1,6 @@
 #include "core/files/file_copy.h"
-#include "core/files/file_handle.h"
 
+#include "core/files/file_handle.h"
 #include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>

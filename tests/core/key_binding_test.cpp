@@ -1,23 +1,21 @@
 #include "core/composer/key_binding.h"
+
 #include "core/composer/vocabulary.h"
 #include "core/console/config_file.h"
 #include "core/console/key_names.h"
-
-#include "support/temp_folder_test.h"
-
 #include "support/row_names.h"
+#include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <set>
-#include <utility>
-#include <optional>
-#include <ostream>
-#include <string>
-
 #include <fstream>
 #include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -32,10 +30,7 @@ struct Case {
     std::optional<std::string> binding;
 };
 
-void PrintTo(const Case& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
 
 class BindingIn : public testing::TestWithParam<Case> {};
 
@@ -57,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"the game's quoted form", kGameConfig, "KP_HOME", "say ^1hi; say_team go"},
         Case{"this program's form", "bind KP_Home Say hi ^4there\r\n", "KP_Home", "Say hi ^4there"},
-        Case{"bound twice: the last counts", "bind KP_5 Say one\r\nbind TAB +scores\r\nbind KP_5 Say two\r\n",
-             "KP_5", "Say two"},
+        Case{"bound twice: the last counts", "bind KP_5 Say one\r\nbind TAB +scores\r\nbind KP_5 Say two\r\n", "KP_5",
+             "Say two"},
         Case{"another letter case", kGameConfig, "kp_home", "say ^1hi; say_team go"},
         Case{"mixed case in the file", "BIND Kp_LeftArrow \"say a\"\r\nBind kP_lEFTARROW Say b", "KP_leftarrow",
              "Say b"},
@@ -82,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a comment ends the bind", "bind KP_5 Say hi // Say bye\r\n// bind KP_5 Say no\r\n", "KP_5", "Say hi"},
         Case{"a commented-out line still runs after a ';'", "// old; bind KP_5 Say back\r\n", "KP_5", "Say back"},
         Case{"a block comment is skipped", "bind KP_5 /* was: Say no */ Say yes\r\n", "KP_5", "Say yes"},
-        Case{"a block comment over lines hides nothing below", "/* bind KP_5 Say a\r\nbind KP_5 Say b */\r\n",
-             "KP_5", "Say b */"},
+        Case{"a block comment over lines hides nothing below", "/* bind KP_5 Say a\r\nbind KP_5 Say b */\r\n", "KP_5",
+             "Say b */"},
         Case{"an unclosed quote ends at the line end", "bind KP_5 \"say hi\r\nbind TAB x\r\n", "KP_5", "say hi"},
         Case{"unbind after the bind", "bind KP_5 Say hi\r\nunbind kp_5\r\n", "KP_5", std::nullopt},
         Case{"unbind takes exactly one key", "bind KP_5 Say hi\r\nunbind KP_5 KP_END\r\n", "KP_5", "Say hi"},
@@ -117,10 +112,7 @@ struct NoteCase {
     bool moreThanTalk = false;
 };
 
-void PrintTo(const NoteCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const NoteCase& row, std::ostream* out) { *out << row.name; }
 
 class KeyNoteFor : public testing::TestWithParam<NoteCase> {};
 
@@ -194,23 +186,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ConfigRunAfter,
                          testing::Values(RunCase{0, 30, ConfigRun::Runs}, RunCase{15970, 30, ConfigRun::Runs},
                                          RunCase{15971, 30, ConfigRun::RunsNoneAppended},
                                          RunCase{16000, 30, ConfigRun::RunsNoneAppended},
-                                         RunCase{16000, 0, ConfigRun::Runs},
-                                         RunCase{16384, 30, ConfigRun::RunsNone},
+                                         RunCase{16000, 0, ConfigRun::Runs}, RunCase{16384, 30, ConfigRun::RunsNone},
                                          RunCase{20000, 30, ConfigRun::RunsNone},
                                          RunCase{20000, 0, ConfigRun::RunsNone}));
 
 // The whole picture at once, read as the one-key question reads it.
 TEST(BindingsIn, ListsEveryKeyLeftBoundWithItsCommand)
 {
-    const std::string config = kGameConfig + "bind 0x61 \"+moveleft\"\r\n"
-                                             "bind F5 Say go // a comment\r\n"
-                                             "bind kp_home \"say ^1hi; say_team go\"\r\n"
-                                             "bind NUMPAD7 x\r\n"
-                                             "bind F6 y; unbind f6\r\n"
-                                             "bind MOUSE4 vsay_team affirmative\r\n"
-                                             "bind F7\r\n";
-    const std::map<int, std::string> expected{
-        {9, "+scores"}, {'a', "+moveleft"}, {149, "Say go"}, {161, "say ^1hi; say_team go"}, {182, "vsay_team affirmative"}};
+    const std::string config = kGameConfig
+                               + "bind 0x61 \"+moveleft\"\r\n"
+                                 "bind F5 Say go // a comment\r\n"
+                                 "bind kp_home \"say ^1hi; say_team go\"\r\n"
+                                 "bind NUMPAD7 x\r\n"
+                                 "bind F6 y; unbind f6\r\n"
+                                 "bind MOUSE4 vsay_team affirmative\r\n"
+                                 "bind F7\r\n";
+    const std::map<int, std::string> expected{{9, "+scores"},
+                                              {'a', "+moveleft"},
+                                              {149, "Say go"},
+                                              {161, "say ^1hi; say_team go"},
+                                              {182, "vsay_team affirmative"}};
     EXPECT_EQ(core::bindingsIn(config), expected);
     for (const auto& [key, command] : expected)
         EXPECT_EQ(core::bindingIn(config, core::console::nameOfKey(key)), command) << key;
@@ -249,7 +244,7 @@ TEST(KeyNames, HoldEveryFixedKeyOfTheComposerAndNoNameTwice)
         EXPECT_TRUE(core::console::keyNamed(name)) << name;
     // Numbers from SOF2's keycodes.h, at the start, the middle and the end of its list.
     const std::pair<const char*, core::console::Key> numbered[] = {
-        {"COMMAND", 128}, {"HOME", 143}, {"F15", 159}, {"SCROLL", 160}, {"KP_HOME", 161},
+        {"COMMAND", 128},   {"HOME", 143},   {"F15", 159},        {"SCROLL", 160},   {"KP_HOME", 161},
         {"KP_EQUALS", 178}, {"MOUSE1", 179}, {"MWHEELDOWN", 184}, {"MWHEELUP", 185}, {"AUX16", 233}};
     for (const auto& [name, key] : numbered)
         EXPECT_EQ(core::console::keyNamed(name), key) << name;
@@ -289,8 +284,8 @@ TEST_F(KeyNoteForFile, WhatCannotBeReadAsARegularFileCountsAsEmpty)
     const std::string fifo = path("fifo.cfg");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // A FIFO is not waited on, and a device that gives NULs without end is not read.
-    for (const std::string& unreadable : {fifo, path("missing.cfg"), root().string(), std::string(),
-                                          std::string("/dev/zero")}) {
+    for (const std::string& unreadable :
+         {fifo, path("missing.cfg"), root().string(), std::string(), std::string("/dev/zero")}) {
         const core::KeyNote note = core::keyNoteForFile("bind KP_5 Say hi", unreadable);
         EXPECT_EQ(note.binding, std::nullopt) << unreadable;
         EXPECT_FALSE(note.targetStopsAtNul) << unreadable;

@@ -20,21 +20,18 @@ struct PlaceCase {
     const char* gameName;
 };
 
-std::ostream& operator<<(std::ostream& out, const PlaceCase& row)
-{
-    return out << row.key;
-}
+std::ostream& operator<<(std::ostream& out, const PlaceCase& row) { return out << row.key; }
 
 class EveryKey : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(EveryKey, NamedByItsPlaceOnBothSystems)
 {
     const PlaceCase& row = GetParam();
-    for (const auto& [system, code] : {std::pair{KeyCodes::WindowsScanCode, row.windows},
-                                       std::pair{KeyCodes::XKeyCode, row.x}}) {
+    for (const auto& [system, code] :
+         {std::pair{KeyCodes::WindowsScanCode, row.windows}, std::pair{KeyCodes::XKeyCode, row.x}}) {
         const core::console::PressedKey pressed = core::console::keyPressed(code, system);
-        EXPECT_EQ(pressed.gameName, row.gameName) << (system == KeyCodes::XKeyCode ? "X key code " : "scan code ")
-                                                  << code;
+        EXPECT_EQ(pressed.gameName, row.gameName)
+            << (system == KeyCodes::XKeyCode ? "X key code " : "scan code ") << code;
         // Exactly one of a name and a reason.
         EXPECT_NE(pressed.gameName.empty(), pressed.refusal.empty()) << code;
     }
@@ -144,10 +141,7 @@ struct LabelCase {
     const char* note; // empty: nothing to tell
 };
 
-std::ostream& operator<<(std::ostream& out, const LabelCase& row)
-{
-    return out << row.label << " at " << row.gameName;
-}
+std::ostream& operator<<(std::ostream& out, const LabelCase& row) { return out << row.label << " at " << row.gameName; }
 
 class LabelNote : public ::testing::TestWithParam<LabelCase> {};
 
@@ -159,8 +153,7 @@ TEST_P(LabelNote, TellsOnlyWhereTheLayoutDiffers)
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LabelNote,
     ::testing::Values(
-        LabelCase{"a", "q",
-                  "the key labelled A is q to the game: it names keys by their place on a US keyboard"},
+        LabelCase{"a", "q", "the key labelled A is q to the game: it names keys by their place on a US keyboard"},
         LabelCase{"m", "SEMICOLON",
                   "the key labelled M is SEMICOLON to the game: it names keys by their place on a US keyboard"},
         LabelCase{"\xc3\xa9", "2",

@@ -2,10 +2,9 @@
 // a symbolic link to nothing, a folder that is gone at the next exit, a
 // first target that another program appends to while it is copied.
 
+#include "core/composer/append_bind.h"
 #include "core/files/backup_store.h"
 #include "core/files/synchronise.h"
-#include "core/composer/append_bind.h"
-
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"
 

@@ -26,9 +26,6 @@ TEST_F(PlayerNameReaderTest, ReadsTheFileAgainWhenItChanges)
     EXPECT_EQ(reader.nameIn(path), "Bobby");
 }
 
-TEST_F(PlayerNameReaderTest, AFolderSetsNoName)
-{
-    EXPECT_EQ(reader.nameIn(folder.path().string()), std::nullopt);
-}
+TEST_F(PlayerNameReaderTest, AFolderSetsNoName) { EXPECT_EQ(reader.nameIn(folder.path().string()), std::nullopt); }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include "core/game/game_archive.h"
 #include "core/game/voice_file.h"
-
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -102,10 +101,7 @@ struct OverrideCase {
     std::string winner;
 };
 
-void PrintTo(const OverrideCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const OverrideCase& row, std::ostream* out) { *out << row.name; }
 
 class ArchiveOrder : public Game, public testing::WithParamInterface<OverrideCase> {};
 
@@ -127,15 +123,15 @@ TEST_P(ArchiveOrder, TheGameReadsTheArchiveItSearchesFirst)
 
 INSTANTIATE_TEST_SUITE_P(
     Archives, ArchiveOrder,
-    testing::Values(OverrideCase{"a later name wins", {"pak0.pk3", "pak1.pk3", "pak10.pk3"}, {}, "pak10.pk3"},
-                    OverrideCase{"names compared without regard to case", {"PAK1.pk3", "pak0.pk3"}, {}, "PAK1.pk3"},
-                    // In upper case '_' sorts after the letters.
-                    OverrideCase{"names compared in upper case", {"pakb.pk3", "pak_a.pk3"}, {}, "pak_a.pk3"},
-                    OverrideCase{"base/mp after base", {"zzz.pk3", "mp/aaa.pk3"}, {}, "mp/aaa.pk3"},
-                    OverrideCase{"the extension in any case", {"pak0.pk3", "pak1.PK3"}, {}, "pak1.PK3"},
-                    OverrideCase{"a .pk3 that is not a zip is passed over", {"pak0.pk3"}, {"pak1.pk3"}, "pak0.pk3"},
-                    OverrideCase{"other extensions are not archives", {"pak0.pk3", "pak1.zip", "pak2.pk3.bak"}, {},
-                                 "pak0.pk3"}));
+    testing::Values(
+        OverrideCase{"a later name wins", {"pak0.pk3", "pak1.pk3", "pak10.pk3"}, {}, "pak10.pk3"},
+        OverrideCase{"names compared without regard to case", {"PAK1.pk3", "pak0.pk3"}, {}, "PAK1.pk3"},
+        // In upper case '_' sorts after the letters.
+        OverrideCase{"names compared in upper case", {"pakb.pk3", "pak_a.pk3"}, {}, "pak_a.pk3"},
+        OverrideCase{"base/mp after base", {"zzz.pk3", "mp/aaa.pk3"}, {}, "mp/aaa.pk3"},
+        OverrideCase{"the extension in any case", {"pak0.pk3", "pak1.PK3"}, {}, "pak1.PK3"},
+        OverrideCase{"a .pk3 that is not a zip is passed over", {"pak0.pk3"}, {"pak1.pk3"}, "pak0.pk3"},
+        OverrideCase{"other extensions are not archives", {"pak0.pk3", "pak1.zip", "pak2.pk3.bak"}, {}, "pak0.pk3"}));
 
 TEST_F(Game, AnArchiveWithoutTheVoiceFileOverridesNothing)
 {
@@ -236,16 +232,10 @@ struct DamageCase {
     const char* reason;
 };
 
-void PrintTo(const DamageCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const DamageCase& row, std::ostream* out) { *out << row.name; }
 
 // The central directory's record of the one entry.
-std::size_t directoryRecord(const std::string& archive)
-{
-    return archive.find("PK\x01\x02");
-}
+std::size_t directoryRecord(const std::string& archive) { return archive.find("PK\x01\x02"); }
 
 class DamagedArchive : public testing::TestWithParam<DamageCase> {};
 
@@ -273,9 +263,8 @@ using Outcome = core::ArchiveEntry::Outcome;
 INSTANTIATE_TEST_SUITE_P(
     Changes, DamagedArchive,
     testing::Values(
-        DamageCase{"a byte of a stored entry", true,
-                   [](std::string& bytes) { bytes[bytes.find("damaged!")] = 'D'; }, Opened::yes,
-                   Outcome::unreadable, "it is damaged"},
+        DamageCase{"a byte of a stored entry", true, [](std::string& bytes) { bytes[bytes.find("damaged!")] = 'D'; },
+                   Opened::yes, Outcome::unreadable, "it is damaged"},
         DamageCase{"a deflated entry cut short", false,
                    [](std::string& bytes) {
                        // The directory's compressed size, two bytes shorter.

@@ -1,6 +1,7 @@
 #include "core/registry/registry.h"
-#include "support/windows_api.h"
+
 #include "support/memory_registry.h"
+#include "support/windows_api.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@ constexpr char kKey[] = "SOFTWARE\\Quillet\\Test";
 constexpr char kValue[] = "Value";
 constexpr char kBefore[] = "as it was";
 
-std::vector<unsigned char> bytesOf(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
+std::vector<unsigned char> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 struct ValueCase {
     const char* name;
@@ -52,20 +50,20 @@ TEST_P(GetKeyValueTest, ReadsValueAsText)
 INSTANTIATE_TEST_SUITE_P(
     Values, GetKeyValueTest,
     testing::Values(
-        ValueCase{"TextWithClosingNul", Registry::kText, bytesOf(std::string("C:\\msinfo32.exe", 16)),
-                  KeyRead::Found, "C:\\msinfo32.exe"},
+        ValueCase{"TextWithClosingNul", Registry::kText, bytesOf(std::string("C:\\msinfo32.exe", 16)), KeyRead::Found,
+                  "C:\\msinfo32.exe"},
         ValueCase{"TextWithoutClosingNul", Registry::kText, bytesOf("C:\\msinfo32.exe"), KeyRead::Found,
                   "C:\\msinfo32.exe"},
         ValueCase{"TextOfOneNul", Registry::kText, {0}, KeyRead::Found, ""},
-        ValueCase{"TextOfExactlyTheBuffer", Registry::kText, std::vector<unsigned char>(1024, 'a'),
-                  KeyRead::Found, std::string(1024, 'a')},
+        ValueCase{"TextOfExactlyTheBuffer", Registry::kText, std::vector<unsigned char>(1024, 'a'), KeyRead::Found,
+                  std::string(1024, 'a')},
         ValueCase{"TextLongerThanTheBuffer", Registry::kText, std::vector<unsigned char>(1025, 'a'),
                   KeyRead::Unreadable, ""},
         ValueCase{"DoubleWord", Registry::kDoubleWord, {0x78, 0x56, 0x34, 0x12}, KeyRead::Found, "&h12345678"},
-        ValueCase{"DoubleWordLosesZeroTopByte", Registry::kDoubleWord, {0x05, 0x01, 0x00, 0x00}, KeyRead::Found,
-                  "&h000105"},
-        ValueCase{"DoubleWordInUppercase", Registry::kDoubleWord, {0xab, 0x0c, 0xef, 0xff}, KeyRead::Found,
-                  "&hFFEF0CAB"},
+        ValueCase{
+            "DoubleWordLosesZeroTopByte", Registry::kDoubleWord, {0x05, 0x01, 0x00, 0x00}, KeyRead::Found, "&h000105"},
+        ValueCase{
+            "DoubleWordInUppercase", Registry::kDoubleWord, {0xab, 0x0c, 0xef, 0xff}, KeyRead::Found, "&hFFEF0CAB"},
         ValueCase{"OtherTypeLeavesTextAlone", 3 /* REG_BINARY */, {0x01, 0x02}, KeyRead::Found, kBefore},
         ValueCase{"EmptyValueHoldsNoData", Registry::kText, {}, KeyRead::NoData, ""}),
     [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
@@ -91,10 +89,7 @@ TEST(GetKeyValue, MissingValueEmptiesTextAndClosesKey)
 
 // The system's own registry, where there is one.
 #ifndef _WIN32
-TEST(SystemRegistry, IsNoneWhereTheSystemKeepsNone)
-{
-    EXPECT_EQ(core::systemRegistry(), nullptr);
-}
+TEST(SystemRegistry, IsNoneWhereTheSystemKeepsNone) { EXPECT_EQ(core::systemRegistry(), nullptr); }
 #else
 // The system's registry, read through the same calls the program makes, and
 // checked against the system's own reading of the same values.

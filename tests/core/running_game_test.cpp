@@ -1,17 +1,16 @@
 // Finding a running SOF2 in the process list: by the names a process goes by
 // in a made-up /proc, and a real process whose program file is sof2mp.exe.
 #include "core/game/running_game.h"
-#include "platform/core/proc_folder.h"
 
+#include "platform/core/proc_folder.h"
 #include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <string>
-
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,10 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Names, IsGameProgram,
                                          NameCase{"SOF2MP.EXE", true},
                                          NameCase{"C:\\Program Files\\Soldier of Fortune II\\SoF2MP.exe", true},
                                          NameCase{"/home/p/.wine/drive_c/SOF2/sof2mp.exe", true},
-                                         NameCase{"Z:\\games/sof2/SoF2MP.exe", true},
-                                         NameCase{"sof2mp.exe.bak", false}, NameCase{"notsof2mp.exe", false},
-                                         NameCase{"sof2sp.exe", false}, NameCase{"sof2mp", false},
-                                         NameCase{"C:\\sof2mp.exe\\launcher.exe", false}, NameCase{"", false}));
+                                         NameCase{"Z:\\games/sof2/SoF2MP.exe", true}, NameCase{"sof2mp.exe.bak", false},
+                                         NameCase{"notsof2mp.exe", false}, NameCase{"sof2sp.exe", false},
+                                         NameCase{"sof2mp", false}, NameCase{"C:\\sof2mp.exe\\launcher.exe", false},
+                                         NameCase{"", false}));
 
 // A /proc of our own making: one folder a process, with what each knows.
 class MadeUpProc : public TempFolderTest {

@@ -1,7 +1,6 @@
 // Finding a running SOF2 in Windows' own process list: a stand-in program
 // named as the game's is found while it runs and not once it has ended.
 #include "core/game/running_game.h"
-
 #include "support/windows_api.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +40,8 @@ public:
         startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
         std::wstring commandLine = L"\"" + program.wstring() + L"\"";
         PROCESS_INFORMATION started{};
-        if (::CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                             nullptr, &startup, &started)) {
+        if (::CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                             &startup, &started)) {
             process_ = started.hProcess;
             ::CloseHandle(started.hThread);
         }
@@ -79,10 +78,7 @@ private:
     HANDLE process_ = nullptr;
 };
 
-bool gameRuns()
-{
-    return core::gameIsRunning(*core::systemProcessList());
-}
+bool gameRuns() { return core::gameIsRunning(*core::systemProcessList()); }
 
 class SystemProcessList : public testing::TestWithParam<const char*> {};
 

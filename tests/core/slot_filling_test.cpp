@@ -1,4 +1,5 @@
 #include "core/finder/slot_filling.h"
+
 #include "support/made_up_home.h"
 
 #include <gtest/gtest.h>
@@ -62,28 +63,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {"/b", "/a", "/c", "", "", "", ""},
                  1,
                  0},
-        FillCase{"ABlankIsNoEmptyBox",
-                 {" ", "", "", "", "", "", ""},
-                 {"/a"},
-                 {" ", "/a", "", "", "", "", ""},
-                 0,
-                 0},
+        FillCase{"ABlankIsNoEmptyBox", {" ", "", "", "", "", "", ""}, {"/a"}, {" ", "/a", "", "", "", "", ""}, 0, 0},
         FillCase{"NoBoxLeft",
                  {"/1", "/2", "/3", "/4", "/5", "", ""},
                  {"/a", "/b", "/c", "/d"},
                  {"/1", "/2", "/3", "/4", "/5", "/a", "/b"},
                  0,
                  2},
-        FillCase{"EveryBoxFilled", {"/1", "/2", "/3", "/4", "/5", "/6", "/7"}, {"/a"},
-                 {"/1", "/2", "/3", "/4", "/5", "/6", "/7"}, 0, 1}),
+        FillCase{"EveryBoxFilled",
+                 {"/1", "/2", "/3", "/4", "/5", "/6", "/7"},
+                 {"/a"},
+                 {"/1", "/2", "/3", "/4", "/5", "/6", "/7"},
+                 0,
+                 1}),
     [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 // The game reads the VirtualStore copy: the original it hides goes in no
 // box, and is told apart from the files left out for want of a box.
 TEST(FillEmptySlots, AnOriginalAVirtualStoreCopyHidesIsLeftOut)
 {
-    const std::vector<FoundConfig> found{{"/store/sof2mp.cfg", true}, {"/pf/sof2mp.cfg", false, "/store/sof2mp.cfg"},
-                                         {"/a", false}, {"/b", false}};
+    const std::vector<FoundConfig> found{
+        {"/store/sof2mp.cfg", true}, {"/pf/sof2mp.cfg", false, "/store/sof2mp.cfg"}, {"/a", false}, {"/b", false}};
     const Texts boxes{"/1", "/2", "/3", "/4", "/5", "", ""};
 
     const finder::SlotFilling filling = finder::fillEmptySlots(boxes, found);

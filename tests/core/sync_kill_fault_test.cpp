@@ -7,10 +7,9 @@
 // left behind are exactly the temporary files, and the next synchronisation
 // removes those and nothing else.
 
+#include "core/files/atomic_file.h"
 #include "core/files/backup_store.h"
 #include "core/files/synchronise.h"
-#include "core/files/atomic_file.h"
-
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
@@ -45,14 +44,14 @@ void writePatternFile(const std::string& path, std::size_t size, char filler)
 // Names that look like temporary files and are not: the player's own,
 // which no clean-up may ever remove. The last is the temporary file of a
 // file that is not a destination.
-const Names kDecoys{".a.cfg.quillet-abc12",  ".a.cfg.quillet-abcdef7", "a.cfg.quillet-abcdef", ".a.cfg.quillet_abcdef",
-                    ".a.cfg.quillet-abc-ef", ".a.cfg.bak",             "quillet-abcdef",       ".z.cfg.quillet-abcdef"};
+const Names kDecoys{".a.cfg.quillet-abc12",  ".a.cfg.quillet-abcdef7", "a.cfg.quillet-abcdef",
+                    ".a.cfg.quillet_abcdef", ".a.cfg.quillet-abc-ef",  ".a.cfg.bak",
+                    "quillet-abcdef",        ".z.cfg.quillet-abcdef"};
 
 // Reports the file system events in one folder.
 class FolderWatch {
 public:
-    explicit FolderWatch(const fs::path& folder)
-        : folder_(folder), fd_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+    explicit FolderWatch(const fs::path& folder) : folder_(folder), fd_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
     {
         ::inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
     }
@@ -142,8 +141,8 @@ protected:
         const auto reached = [&](const std::string& name, std::uint32_t mask) {
             if (point.renamed)
                 return (mask & IN_MOVED_TO) != 0 && name == destinationName;
-            const bool temporary = point.inBackups ? core::isTemporaryFileName(name)
-                                                   : core::isTemporaryFileOf(name, destinationName);
+            const bool temporary =
+                point.inBackups ? core::isTemporaryFileName(name) : core::isTemporaryFileOf(name, destinationName);
             std::error_code error;
             return temporary && fs::file_size(watch.folder() / name, error) >= point.written && !error;
         };
@@ -194,7 +193,7 @@ protected:
     static bool isDestinationOrDecoy(const std::string& name)
     {
         return name == "a.cfg" || name == "b.cfg" || name == "c.cfg"
-            || std::find(kDecoys.begin(), kDecoys.end(), name) != kDecoys.end();
+               || std::find(kDecoys.begin(), kDecoys.end(), name) != kDecoys.end();
     }
 
     static TempFolder* root_;

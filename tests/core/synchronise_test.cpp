@@ -344,8 +344,7 @@ TEST_F(Synchronise, UnreadableDestinationIsReportedAndKept)
     const TargetList list = targets({"a.cfg", "new.cfg", "", "", "", ""});
 
     const ChildOutcome outcome = runInChild([&] {
-        if (::geteuid() == 0
-            && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
             return std::string("could not give up root");
         return describe(synchronise(list));
     });

@@ -1,6 +1,6 @@
-#include "core/settings/target_check.h"
 #include "core/settings/target_files.h"
 
+#include "core/settings/target_check.h"
 #include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>
@@ -94,13 +94,12 @@ TEST_F(TargetFiles, NamesOfOneFileAreOneTarget)
 // wrote) is never used: it is emptied and reported, the others kept.
 TEST_F(TargetFiles, LinesThatAreNotFullPathsAreLeftOutAndNamed)
 {
-    const TargetList stored
-        = TargetList::fromTexts({"# my SOF2 configs", path("game/mp/sof2mp.cfg"), "", "sof2mp.cfg", "", "", ""});
+    const TargetList stored =
+        TargetList::fromTexts({"# my SOF2 configs", path("game/mp/sof2mp.cfg"), "", "sof2mp.cfg", "", "", ""});
 
     const core::TargetsInForce inForce = core::targetsInForce(stored);
 
-    EXPECT_EQ(inForce.targets.texts(),
-              (TargetList::Texts{"", path("game/mp/sof2mp.cfg"), "", "", "", "", ""}));
+    EXPECT_EQ(inForce.targets.texts(), (TargetList::Texts{"", path("game/mp/sof2mp.cfg"), "", "", "", "", ""}));
     ASSERT_EQ(inForce.leftOut.size(), 2u);
     EXPECT_EQ(inForce.leftOut[0].slot, 0u);
     EXPECT_EQ(inForce.leftOut[0].text, "# my SOF2 configs");
@@ -136,8 +135,8 @@ TEST_F(TargetFiles, CheckRefusesBareNamesAndAsksAboutTheRest)
 TEST_F(TargetFiles, CheckPassesAListOfDistinctConfigFiles)
 {
     std::filesystem::create_directories(path("other/mp"));
-    const core::TargetCheck check
-        = core::checkTargets({path("game/mp/sof2mp.cfg"), "", path("other/mp/SoF2MP.cfg"), "", "", "", ""});
+    const core::TargetCheck check =
+        core::checkTargets({path("game/mp/sof2mp.cfg"), "", path("other/mp/SoF2MP.cfg"), "", "", "", ""});
     EXPECT_TRUE(check.allUsable());
 }
 

@@ -1,12 +1,13 @@
-#include "core/settings/target_check.h"
 #include "core/settings/target_list.h"
+
+#include "core/settings/target_check.h"
 #include "support/temp_folder_test.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 TEST(TargetList, TextsRoundTripInSlotOrder)
 {
@@ -27,13 +28,14 @@ TEST_F(CheckTargets, NamesMissingFoldersAndFolders)
 {
     std::filesystem::create_directories(root() / "game" / "mp");
     write(path("game/mp/sof2mp.cfg"), "");
-    const core::TargetList::Texts texts{path("game/mp/sof2mp.cfg"), path("game/mp/new.cfg"), "",
-                                        path("gone/mp/sof2mp.cfg"), path("game/mp"), "sof2mp.cfg",
+    const core::TargetList::Texts texts{path("game/mp/sof2mp.cfg"),  path("game/mp/new.cfg"), "",
+                                        path("gone/mp/sof2mp.cfg"),  path("game/mp"),         "sof2mp.cfg",
                                         path("game/mp/sof2mp.cfg/x")};
 
     const core::TargetCheck check = core::checkTargets(texts);
 
-    EXPECT_EQ(check.missingFolder, (std::vector<std::string>{path("gone/mp/sof2mp.cfg"), path("game/mp/sof2mp.cfg/x")}));
+    EXPECT_EQ(check.missingFolder,
+              (std::vector<std::string>{path("gone/mp/sof2mp.cfg"), path("game/mp/sof2mp.cfg/x")}));
     EXPECT_EQ(check.folders, std::vector<std::string>{path("game/mp")});
     EXPECT_FALSE(check.allUsable());
     EXPECT_TRUE(core::checkTargets({path("game/mp/sof2mp.cfg"), "", "", "", "", "", ""}).allUsable());

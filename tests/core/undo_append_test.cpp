@@ -68,14 +68,12 @@ TEST_P(UndoBytes, TakesBackExactlyWhatTheAppendWrote)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UndoBytes,
-    ::testing::Values(
-        UndoCase{"CrLfFile", "seta a 1\r\n", "", true},
-        UndoCase{"LastLineUnended", "seta a 1", "", true},
-        UndoCase{"LfFile", "seta a 1\nbind x y\n", "", true},
-        UndoCase{"EmptyFile", "", "", true},
-        UndoCase{"RewrittenByTheGameAtTheSameSize", "seta a 1\r\n", "seta a 2\r\nbind F5 Say go\r\n", false},
-        UndoCase{"GrownByTheGame", "seta a 1\r\n", "seta a 1\r\nbind F5 Say go\r\nseta b 2\r\n", false},
-        UndoCase{"ShrunkByTheGame", "seta a 1\r\nseta b 2\r\n", "seta a 1\r\n", false}),
+    ::testing::Values(UndoCase{"CrLfFile", "seta a 1\r\n", "", true}, UndoCase{"LastLineUnended", "seta a 1", "", true},
+                      UndoCase{"LfFile", "seta a 1\nbind x y\n", "", true}, UndoCase{"EmptyFile", "", "", true},
+                      UndoCase{"RewrittenByTheGameAtTheSameSize", "seta a 1\r\n", "seta a 2\r\nbind F5 Say go\r\n",
+                               false},
+                      UndoCase{"GrownByTheGame", "seta a 1\r\n", "seta a 1\r\nbind F5 Say go\r\nseta b 2\r\n", false},
+                      UndoCase{"ShrunkByTheGame", "seta a 1\r\nseta b 2\r\n", "seta a 1\r\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UndoAppend, EveryTargetAndAFileNamedTwiceAreTakenBack)

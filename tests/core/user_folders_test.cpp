@@ -65,30 +65,35 @@ TEST_P(UserFolders, FollowTheSystemsRules)
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, UserFolders,
-    ::testing::Values(
-        LocationCase{"XdgVariables",
-                     System::Posix,
-                     {{"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/data/"}, {"HOME", "/home/p"}},
-                     "/cfg/quillet/dims.dll",
-                     "/data/quillet/backups"},
-        LocationCase{"HomeWhenXdgUnset", System::Posix, {{"HOME", "/home/p"}},
-                     "/home/p/.config/quillet/dims.dll", "/home/p/.local/share/quillet/backups"},
-        LocationCase{"HomeWhenXdgEmptyOrRelative",
-                     System::Posix,
-                     {{"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", "relative/data"}, {"HOME", "/home/p/"}},
-                     "/home/p/.config/quillet/dims.dll",
-                     "/home/p/.local/share/quillet/backups"},
-        LocationCase{"NoHome", System::Posix, {}, "", ""},
-        LocationCase{"WindowsAppData",
-                     System::Windows,
-                     {{"APPDATA", "C:\\Users\\p\\AppData\\Roaming"}, {"LOCALAPPDATA", "C:\\Users\\p\\AppData\\Local\\"},
-                      {"XDG_CONFIG_HOME", "/cfg"}},
-                     "C:\\Users\\p\\AppData\\Roaming\\Quillet\\dims.dll",
-                     "C:\\Users\\p\\AppData\\Local\\Quillet\\backups"},
-        LocationCase{"WindowsUserProfile", System::Windows, {{"USERPROFILE", "C:\\Users\\p"}},
-                     "C:\\Users\\p\\AppData\\Roaming\\Quillet\\dims.dll",
-                     "C:\\Users\\p\\AppData\\Local\\Quillet\\backups"},
-        LocationCase{"WindowsNoProfile", System::Windows, {{"HOME", "/home/p"}}, "", ""}),
+    ::testing::Values(LocationCase{"XdgVariables",
+                                   System::Posix,
+                                   {{"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/data/"}, {"HOME", "/home/p"}},
+                                   "/cfg/quillet/dims.dll",
+                                   "/data/quillet/backups"},
+                      LocationCase{"HomeWhenXdgUnset",
+                                   System::Posix,
+                                   {{"HOME", "/home/p"}},
+                                   "/home/p/.config/quillet/dims.dll",
+                                   "/home/p/.local/share/quillet/backups"},
+                      LocationCase{"HomeWhenXdgEmptyOrRelative",
+                                   System::Posix,
+                                   {{"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", "relative/data"}, {"HOME", "/home/p/"}},
+                                   "/home/p/.config/quillet/dims.dll",
+                                   "/home/p/.local/share/quillet/backups"},
+                      LocationCase{"NoHome", System::Posix, {}, "", ""},
+                      LocationCase{"WindowsAppData",
+                                   System::Windows,
+                                   {{"APPDATA", "C:\\Users\\p\\AppData\\Roaming"},
+                                    {"LOCALAPPDATA", "C:\\Users\\p\\AppData\\Local\\"},
+                                    {"XDG_CONFIG_HOME", "/cfg"}},
+                                   "C:\\Users\\p\\AppData\\Roaming\\Quillet\\dims.dll",
+                                   "C:\\Users\\p\\AppData\\Local\\Quillet\\backups"},
+                      LocationCase{"WindowsUserProfile",
+                                   System::Windows,
+                                   {{"USERPROFILE", "C:\\Users\\p"}},
+                                   "C:\\Users\\p\\AppData\\Roaming\\Quillet\\dims.dll",
+                                   "C:\\Users\\p\\AppData\\Local\\Quillet\\backups"},
+                      LocationCase{"WindowsNoProfile", System::Windows, {{"HOME", "/home/p"}}, "", ""}),
     [](const ::testing::TestParamInfo<LocationCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsLocation, WindowsReadsTheOldSystemFileUntilANewOneExists)
@@ -129,7 +134,7 @@ TEST(LookChoice, IsRememberedAndAnythingElseReadsAsTheUsualLook)
         EXPECT_TRUE(core::readHighContrast(file)) << bytes;
     }
     for (const std::string& bytes : {std::string(), std::string("High Contrast"), std::string("high contrast please"),
-                                    std::string("high\0contrast", 13)}) {
+                                     std::string("high\0contrast", 13)}) {
         writeBytes(file, bytes);
         EXPECT_FALSE(core::readHighContrast(file)) << bytes;
     }

@@ -5,7 +5,6 @@
 #include "core/files/atomic_file.h"
 #include "core/files/backup_store.h"
 #include "core/files/synchronise.h"
-
 #include "support/temp_folder_test.h"
 
 #include <gtest/gtest.h>
@@ -126,8 +125,7 @@ TEST_P(HeldTarget, IsChangedWholeOrReportedAndLeftAsItWas)
     } else {
         ASSERT_EQ(failures.size(), 1u);
         EXPECT_EQ(failures[0].path, target);
-        EXPECT_NE(failures[0].reason.find("another program is using it"), std::string::npos)
-            << failures[0].reason;
+        EXPECT_NE(failures[0].reason.find("another program is using it"), std::string::npos) << failures[0].reason;
         EXPECT_EQ(read(target), kBefore);
     }
     EXPECT_EQ(namesIn(path("game")), std::vector<std::string>{"sof2mp.cfg"});
@@ -137,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HeldTarget,
                          ::testing::Combine(::testing::ValuesIn(kOperations), ::testing::ValuesIn(kSharings)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_SharingFor"
-                                 + std::get<1>(info.param).name;
+                                    + std::get<1>(info.param).name;
                          });
 
 } // namespace

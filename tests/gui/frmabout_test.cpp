@@ -57,8 +57,7 @@ private slots:
 
 private:
     ui::frmAbout& about() { return *window; }
-    template <typename T = QWidget>
-    T* control(const char* name)
+    template <typename T = QWidget> T* control(const char* name)
     {
         T* found = about().findChild<T*>(QString::fromLatin1(name));
         if (!found)
@@ -124,7 +123,7 @@ void FrmAboutTest::opensWithTitleAndVersion()
 void FrmAboutTest::okHidesAndKeepsTexts_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<int>("key");  // 0: click OK with the mouse
+    QTest::addColumn<int>("key"); // 0: click OK with the mouse
 
     QTest::newRow("click") << QStringLiteral("cmdOK") << 0;
     QTest::newRow("Enter on OK") << QStringLiteral("cmdOK") << int(Qt::Key_Return);
@@ -206,7 +205,7 @@ void FrmAboutTest::closeBoxBuildsAnew()
 {
     about().showWindow();
     control<QLabel>("lblTitle")->setText(QStringLiteral("changed"));
-    about().showWindow();  // already shown: only brought forward
+    about().showWindow(); // already shown: only brought forward
     QCOMPARE(control<QLabel>("lblTitle")->text(), QStringLiteral("changed"));
 
     about().close();
@@ -277,7 +276,7 @@ void FrmAboutTest::outlivesMainWindowButNeverKeepsProgramAlive()
         shownAfterMainWindow = about().isVisible();
         QTest::mouseClick(control("cmdOK"), Qt::LeftButton);
     });
-    QTimer stuck;  // fails the test instead of hanging it when the program would not end
+    QTimer stuck; // fails the test instead of hanging it when the program would not end
     stuck.setSingleShot(true);
     connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
     stuck.start(10000);

@@ -1,8 +1,8 @@
 #include "ui/info/sysinfo_launcher.h"
 
 #include "answered_dialogs.h"
-#include "recorded_starts.h"
 #include "memory_registry.h"
+#include "recorded_starts.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include <algorithm>
-
 
 namespace {
 
@@ -41,12 +40,12 @@ enum class First { NoKey, NoValue, Text, NoData, Binary };
 void SysInfoLauncherTest::followsTheTwoLookups_data()
 {
     QTest::addColumn<First>("first");
-    QTest::addColumn<QString>("folder");  // "MSINFO" under the second key; empty: no second key
+    QTest::addColumn<QString>("folder"); // "MSINFO" under the second key; empty: no second key
     QTest::addColumn<QString>("existingFile");
     QTest::addColumn<bool>("startSucceeds");
     QTest::addColumn<QStringList>("started");
     QTest::addColumn<bool>("unavailable");
-    QTest::addColumn<bool>("secondRead");  // "MSINFO" read and its folder tested
+    QTest::addColumn<bool>("secondRead"); // "MSINFO" read and its folder tested
 
     const QString program = QStringLiteral("C:\\Tools\\msinfo32.exe");
     const QString folder = QStringLiteral("C:\\Shared");
@@ -61,8 +60,7 @@ void SysInfoLauncherTest::followsTheTwoLookups_data()
     QTest::newRow("first key without the value, second folder holds the program")
         << First::NoValue << folder << inFolder << true << QStringList{inFolder} << false << true;
     QTest::newRow("second folder without the program")
-        << First::NoKey << folder << QStringLiteral("C:\\Other\\MSINFO32.EXE") << true << QStringList{} << true
-        << true;
+        << First::NoKey << folder << QStringLiteral("C:\\Other\\MSINFO32.EXE") << true << QStringList{} << true << true;
     QTest::newRow("program in second folder fails to start")
         << First::NoKey << folder << inFolder << false << QStringList{inFolder} << true << true;
     QTest::newRow("neither key") << First::NoKey << QString() << inFolder << true << QStringList{} << true << false;
@@ -195,13 +193,14 @@ void SysInfoLauncherTest::searchPathFindsFirstProgram_data()
 {
     QTest::addColumn<QStringList>("searchPath");
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QString>("found");  // "@folder/name", or empty
+    QTest::addColumn<QString>("found"); // "@folder/name", or empty
 
     QTest::newRow("preferred program first")
-        << QStringList{"@opt", "@usr", "@local"}
-        << QStringList{"opt/hardinfo", "usr/hardinfo", "local/kinfocenter"} << QStringLiteral("@local/kinfocenter");
+        << QStringList{"@opt", "@usr", "@local"} << QStringList{"opt/hardinfo", "usr/hardinfo", "local/kinfocenter"}
+        << QStringLiteral("@local/kinfocenter");
     QTest::newRow("folders in search order")
-        << QStringList{"@opt", "@usr"} << QStringList{"usr/hardinfo", "opt/hardinfo"} << QStringLiteral("@opt/hardinfo");
+        << QStringList{"@opt", "@usr"} << QStringList{"usr/hardinfo", "opt/hardinfo"}
+        << QStringLiteral("@opt/hardinfo");
     QTest::newRow("folders relative to the working folder skipped")
         << QStringList{"bin", "", "@usr"} << QStringList{"bin/hardinfo", "hardinfo", "usr/hardinfo"}
         << QStringLiteral("@usr/hardinfo");

@@ -3,24 +3,22 @@
 #include "help_window_checks.h"
 #include "window_test.h"
 
-
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QKeySequence>
 #include <QRadioButton>
 #include <QSignalSpy>
 
 #include <memory>
 #include <utility>
-
 
 namespace {
 
@@ -102,25 +100,51 @@ void AccessibilityTest::namesAsAScreenReaderSaysThem_data()
     };
     // Options and buttons say their captions.
     const std::pair<const char*, const char*> captioned[] = {
-        {"Option7", "KeyPad - Home"}, {"Option6", "KeyPad - 4"}, {"Option8", "KeyPad - End"},
-        {"Option9", "KeyPad - 8"}, {"Option28", "Home"}, {"Option10", "KeyPad - 5"}, {"Option11", "KeyPad - 2"},
-        {"Option12", "KeyPad - PgUp"}, {"Option13", "KeyPad - 6"}, {"Option29", "Delete"},
-        {"Option14", "KeyPad - PgDn"}, {"Option15", "KeyPad - Plus"}, {"Option16", "KeyPad - Enter"},
-        {"Option27", "Insert"}, {"Option17", "Other"},
-        {"Typ_name", "Name"}, {"Typ_say", "Say"}, {"Typ_sayteam", "Say_Team"}, {"Typ_vsayteam", "VSay_Team"},
-        {"Option5", "Affirmative"}, {"Option18", "Negative"}, {"Option19", "Cover Me"},
-        {"Option20", "I need Backup"}, {"Option21", "Advance"}, {"Option22", "Waitting Orders"},
-        {"Option23", "Be Carefull"}, {"Option24", "Clear"}, {"Option25", "Sniper"}, {"Option26", "Take Cover"},
-        {"Command2_2", "Health Stats"}, {"Command2_3", "Armor Stats"}, {"Command2_4", "Target Name"},
-        {"Command2_5", "Died By"}, {"Command2_6", "Heath Stats (vis)"}, {"Command2_7", "Armor Stats (vis)"},
-        {"Command2_8", "Friend"}, {"Command2_9", "Prim Weapon"}, {"Command2_10", "Sec Weapon"},
+        {"Option7", "KeyPad - Home"},
+        {"Option6", "KeyPad - 4"},
+        {"Option8", "KeyPad - End"},
+        {"Option9", "KeyPad - 8"},
+        {"Option28", "Home"},
+        {"Option10", "KeyPad - 5"},
+        {"Option11", "KeyPad - 2"},
+        {"Option12", "KeyPad - PgUp"},
+        {"Option13", "KeyPad - 6"},
+        {"Option29", "Delete"},
+        {"Option14", "KeyPad - PgDn"},
+        {"Option15", "KeyPad - Plus"},
+        {"Option16", "KeyPad - Enter"},
+        {"Option27", "Insert"},
+        {"Option17", "Other"},
+        {"Typ_name", "Name"},
+        {"Typ_say", "Say"},
+        {"Typ_sayteam", "Say_Team"},
+        {"Typ_vsayteam", "VSay_Team"},
+        {"Option5", "Affirmative"},
+        {"Option18", "Negative"},
+        {"Option19", "Cover Me"},
+        {"Option20", "I need Backup"},
+        {"Option21", "Advance"},
+        {"Option22", "Waitting Orders"},
+        {"Option23", "Be Carefull"},
+        {"Option24", "Clear"},
+        {"Option25", "Sniper"},
+        {"Option26", "Take Cover"},
+        {"Command2_2", "Health Stats"},
+        {"Command2_3", "Armor Stats"},
+        {"Command2_4", "Target Name"},
+        {"Command2_5", "Died By"},
+        {"Command2_6", "Heath Stats (vis)"},
+        {"Command2_7", "Armor Stats (vis)"},
+        {"Command2_8", "Friend"},
+        {"Command2_9", "Prim Weapon"},
+        {"Command2_10", "Sec Weapon"},
     };
     for (const auto& [control, caption] : captioned)
         row("quillet", control, QString::fromLatin1(caption));
     const std::pair<const char*, const char*> colours[] = {
-        {"Label2", "Red"}, {"Label3", "Green"}, {"Label4", "Yellow"}, {"Label5", "Orange"},
-        {"Label7", "White"}, {"Label13", "Blue"}, {"Label12", "Black"}, {"Label10", "Teal"},
-        {"Label8", "Gray"}, {"Label14", "Pink"}, {"Label15", "Purple"},
+        {"Label2", "Red"},   {"Label3", "Green"}, {"Label4", "Yellow"},  {"Label5", "Orange"},
+        {"Label7", "White"}, {"Label13", "Blue"}, {"Label12", "Black"},  {"Label10", "Teal"},
+        {"Label8", "Gray"},  {"Label14", "Pink"}, {"Label15", "Purple"},
     };
     for (const auto& [control, colour] : colours)
         row("quillet", control, QStringLiteral("Colour code ") + QString::fromLatin1(colour));
@@ -276,8 +300,9 @@ void AccessibilityTest::altCPressesCreateBindAndNothingElse()
     // A mnemonic presses its button with a short animation, after the key.
     QTRY_COMPARE(pressed.count(), 1);
     // The caption reads as it always has.
-    QCOMPARE(QAccessible::queryAccessibleInterface(ProgramFixture::control(main(), "Command1"))->text(QAccessible::Name),
-             QStringLiteral("Create Bind"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(ProgramFixture::control(main(), "Command1"))->text(QAccessible::Name),
+        QStringLiteral("Create Bind"));
 }
 
 void AccessibilityTest::wholeBindWithTheKeyboardAlone()
@@ -318,17 +343,18 @@ void AccessibilityTest::tabFollowsTheScreen_data()
     QTest::addColumn<QStringList>("stops");
 
     QTest::newRow("a message") << QByteArray("Typ_say")
-                               << QStringList{"Typ_say", "Option7", "Text1", "pressKeyButton", "keysButton", "Text3",
-                                              "Label2", "Label3", "Label4", "Label5", "Label7", "Label13",
-                                              "Label12", "Label10", "Label8", "Label14", "Label15",
-                                              "Command2_2", "Command2_3", "Command2_4", "Command2_5",
-                                              "Command2_6", "Command2_7", "Command2_8", "Command2_9",
-                                              "Command10", "Command1"};
+                               << QStringList{"Typ_say",    "Option7",    "Text1",      "pressKeyButton", "keysButton",
+                                              "Text3",      "Label2",     "Label3",     "Label4",         "Label5",
+                                              "Label7",     "Label13",    "Label12",    "Label10",        "Label8",
+                                              "Label14",    "Label15",    "Command2_2", "Command2_3",     "Command2_4",
+                                              "Command2_5", "Command2_6", "Command2_7", "Command2_8",     "Command2_9",
+                                              "Command10",  "Command1"};
     QTest::newRow("a message to the team")
-        << QByteArray("Typ_sayteam")
-        << QStringList{"Typ_sayteam", "Option7", "Text1", "pressKeyButton", "keysButton", "Text3", "GamePreviewTeam", "Label2"};
+        << QByteArray("Typ_sayteam") << QStringList{"Typ_sayteam", "Option7", "Text1",           "pressKeyButton",
+                                                    "keysButton",  "Text3",   "GamePreviewTeam", "Label2"};
     QTest::newRow("a radio call") << QByteArray("Typ_vsayteam")
-                                  << QStringList{"Typ_vsayteam", "Option7", "Text1", "pressKeyButton", "keysButton", "Option5", "Command1"};
+                                  << QStringList{"Typ_vsayteam", "Option7", "Text1",   "pressKeyButton",
+                                                 "keysButton",   "Option5", "Command1"};
 }
 
 // One Tab stop per group of options: the chosen one, else the first.

@@ -1,6 +1,5 @@
-#include "ui/look/application_icon.h"
-
 #include "program_fixture.h"
+#include "ui/look/application_icon.h"
 
 #include <QApplication>
 #include <QLabel>

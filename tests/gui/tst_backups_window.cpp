@@ -81,7 +81,9 @@ void BackupsWindowTest::aCopyReplacedOnLeavingIsListed()
     QCOMPARE(list()->topLevelItemCount(), 1);
     const QTreeWidgetItem* row = list()->topLevelItem(0);
     QCOMPARE(row->text(0), QDir::toNativeSeparators(copy));
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")).match(row->text(1)).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+                 .match(row->text(1))
+                 .hasMatch(),
              qPrintable(row->text(1)));
     QCOMPARE(row->text(2), QStringLiteral("Replaced on leaving"));
     QCOMPARE(row->text(3), QStringLiteral("19 bytes"));
@@ -131,8 +133,8 @@ void BackupsWindowTest::theChosenCopyIsPutBack()
     }
     QCOMPARE(ProgramFixture::contentOf(copy), QByteArray("bind F5 \"say old\"\r\n"));
     QCOMPARE(dialogs->shown.size(), 2);
-    QCOMPARE(dialogs->shown[1].text,
-             QStringLiteral("%1 was put back as it was at %2; what it held is kept as a copy.").arg(QDir::toNativeSeparators(copy), when));
+    QCOMPARE(dialogs->shown[1].text, QStringLiteral("%1 was put back as it was at %2; what it held is kept as a copy.")
+                                         .arg(QDir::toNativeSeparators(copy), when));
     // The list shows what the file held, kept before the restore, on top.
     QCOMPARE(list()->topLevelItemCount(), 2);
     QCOMPARE(list()->topLevelItem(0)->text(2), QStringLiteral("Before a restore"));

@@ -104,10 +104,11 @@ void BindCreationTest::everyOptionGivesItsToken_data()
     QTest::addColumn<QString>("line");
 
     const std::pair<const char*, const char*> keys[] = {
-        {"Option7", "KP_Home"},   {"Option6", "KP_leftarrow"},   {"Option8", "KP_End"},    {"Option9", "KP_uparrow"},
-        {"Option28", "Home"},     {"Option10", "KP_5"},          {"Option11", "KP_downarrow"},
-        {"Option12", "KP_PgUp"},  {"Option13", "KP_rightarrow"}, {"Option29", "Del"},       {"Option14", "KP_PgDn"},
-        {"Option15", "KP_Plus"},  {"Option16", "KP_Enter"},      {"Option27", "Ins"},       {"Option17", "F5"}};
+        {"Option7", "KP_Home"},       {"Option6", "KP_leftarrow"}, {"Option8", "KP_End"},
+        {"Option9", "KP_uparrow"},    {"Option28", "Home"},        {"Option10", "KP_5"},
+        {"Option11", "KP_downarrow"}, {"Option12", "KP_PgUp"},     {"Option13", "KP_rightarrow"},
+        {"Option29", "Del"},          {"Option14", "KP_PgDn"},     {"Option15", "KP_Plus"},
+        {"Option16", "KP_Enter"},     {"Option27", "Ins"},         {"Option17", "F5"}};
     for (const auto& [option, token] : keys)
         QTest::addRow("%s", option) << QByteArray("Typ_say") << QByteArray(option) << QByteArray()
                                     << QStringLiteral("bind %1 Say x").arg(QLatin1String(token));
@@ -118,11 +119,11 @@ void BindCreationTest::everyOptionGivesItsToken_data()
         QTest::addRow("%s", option) << QByteArray(option) << QByteArray("Option7") << QByteArray()
                                     << QStringLiteral("bind KP_Home %1 x").arg(QLatin1String(token));
 
-    const std::pair<const char*, const char*> sounds[] = {
-        {"Option5", "Affirmative"}, {"Option18", "Negative"},        {"Option19", "Cover_Me"},
-        {"Option20", "Need_Backup"}, {"Option21", "Advance"},        {"Option22", "Waitting_Orders"},
-        {"Option23", "Be_Carefull"}, {"Option24", "Clear"},          {"Option25", "Sniper"},
-        {"Option26", "Take_Cover"}};
+    const std::pair<const char*, const char*> sounds[] = {{"Option5", "Affirmative"},  {"Option18", "Negative"},
+                                                          {"Option19", "Cover_Me"},    {"Option20", "Need_Backup"},
+                                                          {"Option21", "Advance"},     {"Option22", "Waitting_Orders"},
+                                                          {"Option23", "Be_Carefull"}, {"Option24", "Clear"},
+                                                          {"Option25", "Sniper"},      {"Option26", "Take_Cover"}};
     for (const auto& [option, token] : sounds)
         QTest::addRow("%s", option) << QByteArray("Typ_vsayteam") << QByteArray("Option7") << QByteArray(option)
                                     << QStringLiteral("bind KP_Home VSay_Team %1").arg(QLatin1String(token));
@@ -194,8 +195,9 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget()
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown[0].title, QStringLiteral("Project1"));
     // The line as written, and what the key does now: it is free.
-    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Are you want to continue?\n\n%1\n\nIt goes to 7 files.\n\n%2 is free now.")
-                                                .arg(QString::fromLatin1(line), QString::fromLatin1(line.split(' ').at(1))));
+    QCOMPARE(dialogs->shown[0].text,
+             QStringLiteral("Are you want to continue?\n\n%1\n\nIt goes to 7 files.\n\n%2 is free now.")
+                 .arg(QString::fromLatin1(line), QString::fromLatin1(line.split(' ').at(1))));
     QCOMPARE(dialogs->shown[0].buttons, Buttons::YesNo);
     for (std::size_t slot = 0; slot < paths.size(); ++slot) {
         const QByteArray before = slot < 2 ? QByteArray("seta name x\r\n") : QByteArray();
@@ -294,20 +296,21 @@ void BindCreationTest::bindThatWouldDoSomethingElseIsRefused_data()
     QTest::newRow("no key") << QByteArray("Typ_say") << QByteArray() << QString() << QByteArray()
                             << QStringLiteral("Choose a key (2) first.") << QByteArray("Option7") << kMessage;
     QTest::newRow("no bind type") << QByteArray() << QByteArray("Option7") << QString() << QByteArray()
-                                  << QStringLiteral("Choose a bind type (1) first.") << QByteArray("Typ_name") << kMessage;
-    QTest::newRow("Other with an empty box") << QByteArray("Typ_say") << QByteArray("Option17") << QString()
-                                             << QByteArray() << QStringLiteral("its box is empty")
-                                             << QByteArray("Text1") << kMessage;
+                                  << QStringLiteral("Choose a bind type (1) first.") << QByteArray("Typ_name")
+                                  << kMessage;
+    QTest::newRow("Other with an empty box")
+        << QByteArray("Typ_say") << QByteArray("Option17") << QString() << QByteArray()
+        << QStringLiteral("its box is empty") << QByteArray("Text1") << kMessage;
     const QString oneWord = QStringLiteral("one word of plain characters");
     QTest::newRow("Other key with a blank: a movement key would be lost")
         << QByteArray("Typ_say") << QByteArray("Option17") << QStringLiteral("a b") << QByteArray() << oneWord
         << QByteArray("Text1") << kMessage;
-    QTest::newRow("Other key beyond plain ASCII") << QByteArray("Typ_say") << QByteArray("Option17")
-                                                  << QStringLiteral("\u00e9") << QByteArray() << oneWord
-                                                  << QByteArray("Text1") << kMessage;
-    QTest::newRow("Other key that starts a comment") << QByteArray("Typ_say") << QByteArray("Option17")
-                                                     << QStringLiteral("//") << QByteArray() << oneWord
-                                                     << QByteArray("Text1") << kMessage;
+    QTest::newRow("Other key beyond plain ASCII")
+        << QByteArray("Typ_say") << QByteArray("Option17") << QStringLiteral("\u00e9") << QByteArray() << oneWord
+        << QByteArray("Text1") << kMessage;
+    QTest::newRow("Other key that starts a comment")
+        << QByteArray("Typ_say") << QByteArray("Option17") << QStringLiteral("//") << QByteArray() << oneWord
+        << QByteArray("Text1") << kMessage;
     QTest::newRow("VSay_Team with no radio sound: the message is no radio call")
         << QByteArray("Typ_vsayteam") << QByteArray("Option28") << QString() << QByteArray()
         << QStringLiteral("Choose a radio sound (3) first.") << QByteArray("Option5") << kMessage;
@@ -315,12 +318,12 @@ void BindCreationTest::bindThatWouldDoSomethingElseIsRefused_data()
     QTest::newRow("Say with no message") << QByteArray("Typ_say") << QByteArray("Option7") << QString() << QByteArray()
                                          << QStringLiteral("Type a message (3) first.") << QByteArray("Text3")
                                          << QString();
-    QTest::newRow("Say_Team with only blanks") << QByteArray("Typ_sayteam") << QByteArray("Option7") << QString()
-                                               << QByteArray() << QStringLiteral("Type a message (3) first.")
-                                               << QByteArray("Text3") << QStringLiteral("   ");
-    QTest::newRow("Name with only a comment") << QByteArray("Typ_name") << QByteArray("Option7") << QString()
-                                              << QByteArray() << QStringLiteral("Type a message (3) first.")
-                                              << QByteArray("Text3") << QStringLiteral("// me");
+    QTest::newRow("Say_Team with only blanks")
+        << QByteArray("Typ_sayteam") << QByteArray("Option7") << QString() << QByteArray()
+        << QStringLiteral("Type a message (3) first.") << QByteArray("Text3") << QStringLiteral("   ");
+    QTest::newRow("Name with only a comment")
+        << QByteArray("Typ_name") << QByteArray("Option7") << QString() << QByteArray()
+        << QStringLiteral("Type a message (3) first.") << QByteArray("Text3") << QStringLiteral("// me");
 }
 
 // Each of these used to be written and reported as created, though the game
@@ -485,7 +488,8 @@ void BindCreationTest::realMessageBoxAsksAndYesAppends()
 
     QCOMPARE(dialogs->shown.size(), 1);
     const ShownMessage& question = dialogs->shown[0];
-    QCOMPARE(question.text, QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nIt goes to 7 files.\n\nDel is free now."));
+    QCOMPARE(question.text,
+             QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nIt goes to 7 files.\n\nDel is free now."));
     QCOMPARE(question.title, QStringLiteral("Project1"));
     QVERIFY(!question.hasIcon);
     QCOMPARE(question.buttons, Buttons::YesNo);
@@ -495,10 +499,11 @@ void BindCreationTest::realMessageBoxAsksAndYesAppends()
 
 namespace {
 
-const QString kQuestion = QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nIt goes to 7 files.\n\nDel is free now.");
-const QString kGameRuns = QStringLiteral(
-    "\n\nSOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
-    "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
+const QString kQuestion =
+    QStringLiteral("Are you want to continue?\n\nbind Del Say hi\n\nIt goes to 7 files.\n\nDel is free now.");
+const QString kGameRuns =
+    QStringLiteral("\n\nSOF2 is running, and it rewrites sof2mp.cfg when a setting changes or when it quits. "
+                   "To keep this bind, type /exec sof2mp.cfg in the game's console after creating it.");
 
 } // namespace
 
@@ -546,8 +551,8 @@ void BindCreationTest::questionDefaultsToNoWhenTheKeyLosesMoreThanTalk_data()
                                              << QStringLiteral("Del now does \"vsay_team clear; name Ann\": this bind "
                                                                "replaces it.")
                                              << false;
-    QTest::newRow("a command that is no chat") << QByteArray("bind Del kill\r\n")
-                                               << QStringLiteral("Del now does \"kill\": this bind replaces it.") << true;
+    QTest::newRow("a command that is no chat")
+        << QByteArray("bind Del kill\r\n") << QStringLiteral("Del now does \"kill\": this bind replaces it.") << true;
     QTest::newRow("a chat and a command") << QByteArray("bind Del \"say bye; disconnect\"\r\n")
                                           << QStringLiteral("Del now does \"say bye; disconnect\": this bind "
                                                             "replaces it.")

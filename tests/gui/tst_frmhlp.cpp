@@ -36,15 +36,9 @@ private:
     std::unique_ptr<ui::frmhlp> help;
 };
 
-void FrmhlpTest::init()
-{
-    help = std::make_unique<ui::frmhlp>();
-}
+void FrmhlpTest::init() { help = std::make_unique<ui::frmhlp>(); }
 
-void FrmhlpTest::cleanup()
-{
-    help.reset();
-}
+void FrmhlpTest::cleanup() { help.reset(); }
 
 void FrmhlpTest::showTopic(int topic)
 {
@@ -52,10 +46,7 @@ void FrmhlpTest::showTopic(int topic)
     QVERIFY(QTest::qWaitForWindowExposed(help.get()));
 }
 
-QLabel* FrmhlpTest::sentence() const
-{
-    return help->findChild<QLabel*>(QStringLiteral("Label1"));
-}
+QLabel* FrmhlpTest::sentence() const { return help->findChild<QLabel*>(QStringLiteral("Label1")); }
 
 void FrmhlpTest::helpWindowLooksAsDesigned()
 {
@@ -86,10 +77,7 @@ void FrmhlpTest::helpWindowLooksAsDesigned()
     QVERIFY(label->heightForWidth(label->width()) > label->fontMetrics().height());
 }
 
-void FrmhlpTest::eachIconHasItsSentence_data()
-{
-    addHelpSentenceRows();
-}
+void FrmhlpTest::eachIconHasItsSentence_data() { addHelpSentenceRows(); }
 
 void FrmhlpTest::eachIconHasItsSentence()
 {

@@ -1,9 +1,8 @@
 // The game preview under the message box and the note under the bind
 // preview that tells what the chosen key already does.
-#include "window_test.h"
-
 #include "core/console/key_names.h"
 #include "ui/widgets/game_chat_preview.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -18,7 +17,6 @@
 #include <sys/stat.h>
 #endif
 
-
 namespace {
 
 // "#rrggbb text", one entry a piece; placeholders carry their «», and what
@@ -27,7 +25,8 @@ QStringList described(const std::vector<ui::GameChatPreview::Piece>& pieces)
 {
     QStringList out;
     for (const ui::GameChatPreview::Piece& piece : pieces)
-        out << piece.colour.name() + QLatin1Char(' ') + piece.text + (piece.lost ? QStringLiteral(" (lost)") : QString());
+        out << piece.colour.name() + QLatin1Char(' ') + piece.text
+                   + (piece.lost ? QStringLiteral(" (lost)") : QString());
     return out;
 }
 
@@ -96,11 +95,11 @@ void GamePreviewAndBindingTest::previewShowsTheMessageAsTheGameWill_data()
         << QStringList{"Typ_say", "Label2", "Command2_2", "Label10", "type:x"} << QStringLiteral(" ^1 #h  ^ax")
         << QString()
         << QStringList{"#ffffff Player: ", "#ff1a1a  ", "#ff1a1a \u00abhealth\u00bb", "#ff1a1a  ", "#00ffff x"};
-    QTest::newRow("the team form, in the red team") << QStringList{"Typ_sayteam", "type:gg"} << QStringLiteral("gg")
-                                                    << QString()
-                                                    << QStringList{"#ff1a1a (Player)", "#ffffff : ", "#a9c274 gg"};
-    QTest::newRow("no kind yet: said to everyone") << QStringList{"type:gg"} << QStringLiteral("gg") << QString()
-                                                   << QStringList{"#ffffff Player: ", "#a9c274 gg"};
+    QTest::newRow("the team form, in the red team")
+        << QStringList{"Typ_sayteam", "type:gg"} << QStringLiteral("gg") << QString()
+        << QStringList{"#ff1a1a (Player)", "#ffffff : ", "#a9c274 gg"};
+    QTest::newRow("no kind yet: said to everyone")
+        << QStringList{"type:gg"} << QStringLiteral("gg") << QString() << QStringList{"#ffffff Player: ", "#a9c274 gg"};
     QTest::newRow("a comment cuts the message")
         << QStringList{"Typ_say", "type:gg   wp // later"} << QStringLiteral("gg   wp // later") << QString()
         << QStringList{"#ffffff Player: ", "#a9c274 gg wp", "#ffffff // later (lost)"};
@@ -110,11 +109,11 @@ void GamePreviewAndBindingTest::previewShowsTheMessageAsTheGameWill_data()
     QTest::newRow("Name takes the first word, without its codes in team games")
         << QStringList{"Typ_name", "type:^1Big Boss"} << QStringLiteral("^1Big Boss") << QStringLiteral("New name: ")
         << QStringList{"#ff1a1a Big", "#ff1a1a  Boss (lost)", "#aaaaaa , in team games: ", "#ffffff Big"};
-    QTest::newRow("Name as the server cleans it") << QStringList{"Typ_name", "type:^0"} << QStringLiteral("^0")
-                                                  << QStringLiteral("New name: ")
-                                                  << QStringList{"#ffffff UnnamedPlayer"};
+    QTest::newRow("Name as the server cleans it")
+        << QStringList{"Typ_name", "type:^0"} << QStringLiteral("^0") << QStringLiteral("New name: ")
+        << QStringList{"#ffffff UnnamedPlayer"};
     QTest::newRow("every % arrives as a dot") << QStringList{"Typ_say", "type:50% off"} << QStringLiteral("50% off")
-                                               << QString() << QStringList{"#ffffff Player: ", "#a9c274 50. off"};
+                                              << QString() << QStringList{"#ffffff Player: ", "#a9c274 50. off"};
     QTest::newRow("Name without a word") << QStringList{"Typ_name", "type:  "} << QStringLiteral("  ")
                                          << QStringLiteral("The name stays as it is") << QStringList{};
 }
@@ -249,8 +248,7 @@ void GamePreviewAndBindingTest::teamChoiceIsKeptAndRecoloursTeamLines()
     QTest::keyClick(teamButton(), Qt::Key_Space);
     QCOMPARE(preview()->team(), core::Side::BlueTeam);
     QCOMPARE(teamButton()->accessibleName(), QStringLiteral("Team in the preview: blue"));
-    QCOMPARE(described(preview()->pieces()),
-             QStringList({"#4c4cff (Player)", "#ffffff : ", "#a9c274 gg"}));
+    QCOMPARE(described(preview()->pieces()), QStringList({"#4c4cff (Player)", "#ffffff : ", "#a9c274 gg"}));
     QCOMPARE(nameOf(preview()), QStringLiteral("(Player): gg"));
     QCOMPARE(otherPreview->team(), core::Side::BlueTeam);
     QCOMPARE(described(otherPreview->pieces()).first(), QStringLiteral("#4c4cff (Ann)"));
@@ -291,17 +289,19 @@ void GamePreviewAndBindingTest::noteTellsWhatTheKeyAlreadyDoes_data()
     QTest::addColumn<QString>("shown");
 
     const QString replaces = QStringLiteral("KP_Home already does \"%1\"; the new bind replaces it.");
-    QTest::newRow("the game's quoted form") << QByteArray("unbindall\r\nbind KP_Home \"say_team ^1go; +attack\"\r\n")
-                                            << replaces.arg(QStringLiteral("say_team ^1go; +attack"))
-                                                   + "\nKP_Home now fires (+attack): after this bind it only says \"hi\".";
+    QTest::newRow("the game's quoted form")
+        << QByteArray("unbindall\r\nbind KP_Home \"say_team ^1go; +attack\"\r\n")
+        << replaces.arg(QStringLiteral("say_team ^1go; +attack"))
+               + "\nKP_Home now fires (+attack): after this bind it only says \"hi\".";
     QTest::newRow("this program's form") << QByteArray("seta name x\r\nbind KP_Home Say gg\r\n")
                                          << replaces.arg(QStringLiteral("Say gg"));
     QTest::newRow("twice: the last counts") << QByteArray("bind KP_Home Say one\r\nbind KP_Home \"say two\"\r\n")
                                             << replaces.arg(QStringLiteral("say two"));
     QTest::newRow("another letter case") << QByteArray("bind kp_HOME\t  \"Say  caf\xe9\"\r\n")
                                          << replaces.arg(QStringLiteral("Say  caf\u00e9"));
-    QTest::newRow("unbound again on its line") << QByteArray("bind 0x61 x\r\nbind SEMICOLON y\r\nbind KP_HOME \"say a\"; unbind kp_home")
-                                               << QStringLiteral("KP_Home is free.");
+    QTest::newRow("unbound again on its line")
+        << QByteArray("bind 0x61 x\r\nbind SEMICOLON y\r\nbind KP_HOME \"say a\"; unbind kp_home")
+        << QStringLiteral("KP_Home is free.");
     QTest::newRow("not at all") << QByteArray("bind KP_End Say hi\r\nbind KP_Homes x\r\n")
                                 << QStringLiteral("KP_Home is free.");
     QTest::newRow("markup stays text") << QByteArray("bind KP_Home say <b>hi</b>\r\n")
@@ -339,8 +339,9 @@ void GamePreviewAndBindingTest::noteFollowsEachCreateBindAndShowsLongCommandsSho
     QVERIFY(note()->fontMetrics().horizontalAdvance(text) <= note()->contentsRect().width());
     QVERIFY(note()->toolTip().contains(QString::fromLatin1(longCommand)));
     // A screen reader reads the whole sentence, unshortened and without markup.
-    QCOMPARE(note()->accessibleDescription(), QStringLiteral("KP_Home already does \"%1\"; the new bind replaces it.")
-                                                  .arg(QString::fromLatin1(longCommand)));
+    QCOMPARE(
+        note()->accessibleDescription(),
+        QStringLiteral("KP_Home already does \"%1\"; the new bind replaces it.").arg(QString::fromLatin1(longCommand)));
 
     createBindFor("Option8");
     QCOMPARE(note()->text(), QStringLiteral("KP_End is free."));
@@ -368,13 +369,13 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind_data()
     QTest::addColumn<QString>("otherKey"); // typed into Text1; KP_Home when empty
     QTest::addColumn<QByteArray>("config");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("keyNow");  // the note's line on the key; the question's follows from it
+    QTest::addColumn<QString>("keyNow"); // the note's line on the key; the question's follows from it
     QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<QStringList>("warningsAfter"); // once the bind is written
 
     const QString unknown = QStringLiteral("The game knows no key named %1: this bind would do nothing.");
-    const QString stops
-        = QStringLiteral("sof2mp.cfg holds a NUL byte: the game stops reading there, so this bind would never run.");
+    const QString stops =
+        QStringLiteral("sof2mp.cfg holds a NUL byte: the game stops reading there, so this bind would never run.");
     const QString over = QStringLiteral("sof2mp.cfg is %1 KB: the game runs none of a config over 16 KB.");
     const QString free = QStringLiteral("%1 is free.");
     const QString does = QStringLiteral("%1 already does \"%2\"; the new bind replaces it.");
@@ -414,8 +415,8 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind_data()
         << QStringList{QStringLiteral("MOUSE1 now fires (+attack): after this bind it only says \"^1cover me\".")}
         << QStringList{};
     QTest::newRow("a config over 16 KB") << QString() << filler(20000) << QStringLiteral("hi")
-                                        << free.arg(QStringLiteral("KP_Home"))
-                                        << QStringList{over.arg(20)} << QStringList{over.arg(20)};
+                                         << free.arg(QStringLiteral("KP_Home")) << QStringList{over.arg(20)}
+                                         << QStringList{over.arg(20)};
     QTest::newRow("a config the bind takes over 16 KB")
         << QString() << filler(16000) << QStringLiteral("hi") << free.arg(QStringLiteral("KP_Home"))
         << QStringList{QStringLiteral(
@@ -463,19 +464,21 @@ void GamePreviewAndBindingTest::noteWarnsWithoutBlockingCreateBind()
 
     // The question shows the line, what the key does now and the warnings, and No is its default.
     const QString key = otherKey.isEmpty() ? QStringLiteral("KP_Home") : otherKey;
-    const QByteArray line = QByteArray("bind ") + core::console::keyNameAsSent(key.toStdString()).c_str() + " Say "
-                            + message.toLatin1();
+    const QByteArray line =
+        QByteArray("bind ") + core::console::keyNameAsSent(key.toStdString()).c_str() + " Say " + message.toLatin1();
     QStringList question{QStringLiteral("Are you want to continue?"), QString::fromLatin1(line),
                          QStringLiteral("It goes to 1 file:\n") + first};
     if (keyNow.endsWith(QLatin1String(" is free.")))
         question << keyNow.chopped(1) + QStringLiteral(" now.");
     else if (!keyNow.isEmpty())
         question << keyNow.replace(QStringLiteral(" already does "), QStringLiteral(" now does "))
-                        .replace(QStringLiteral("; the new bind replaces it."), QStringLiteral(": this bind replaces it."));
+                        .replace(QStringLiteral("; the new bind replaces it."),
+                                 QStringLiteral(": this bind replaces it."));
     QCOMPARE(dialogs->shown.at(0).text, (question + warnings).join(QLatin1String("\n\n")));
     QCOMPARE(dialogs->shown.at(0).buttons, ShownMessage::Buttons::YesNoDefaultNo);
     // What was done, then each warning on a line of its own, what fits of it in view.
-    QCOMPARE(ProgramFixture::wholeNote(*note()), (QStringList{QStringLiteral("Added to 1 file.")} + warningsAfter).join(QLatin1Char('\n')));
+    QCOMPARE(ProgramFixture::wholeNote(*note()),
+             (QStringList{QStringLiteral("Added to 1 file.")} + warningsAfter).join(QLatin1Char('\n')));
     QVERIFY(note()->wordWrap());
     QVERIFY(note()->fontMetrics().boundingRect(note()->contentsRect(), Qt::TextWordWrap, note()->text()).height()
             <= note()->contentsRect().height());
@@ -508,7 +511,8 @@ void GamePreviewAndBindingTest::noteFollowsTheChoiceAsItIsMade_data()
     QTest::newRow("another key chosen") << QStringList{"Option27", "Option7"} << QStringLiteral("KP_Home is free.")
                                         << QString();
     QTest::newRow("a key typed, another spelling")
-        << QStringList{"=ins"} << QStringLiteral("ins already does \"say old\"; the new bind replaces it.") << QString();
+        << QStringList{"=ins"} << QStringLiteral("ins already does \"say old\"; the new bind replaces it.")
+        << QString();
     QTest::newRow("a capital typed, for a key that moves")
         << QStringList{"=Q"}
         << QStringLiteral("q already does \"+moveleft\"; the new bind replaces it.\n"

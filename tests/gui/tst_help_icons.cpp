@@ -16,10 +16,7 @@
 
 namespace {
 
-QImage imageOf(const QPixmap& picture)
-{
-    return picture.toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage imageOf(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
 
 void addIconRows()
 {
@@ -88,11 +85,11 @@ void HelpIconsTest::makeIcons()
     window = std::make_unique<DecorFixture>();
     auto beside = [this](const char* name) { return window->control(QString::fromLatin1(name)); };
     icons = new ui::HelpIcons(window.get(), {window.get(), window->frame1, window->frame3},
-                          {{{icon(1), {beside("Typ_name")}},
-                            {icon(2), {beside("Typ_say")}},
-                            {icon(3), {beside("Typ_sayteam")}},
-                            {icon(4), {beside("Typ_vsayteam")}},
-                            {icon(5), {beside("Option17"), beside("Text1")}}}});
+                              {{{icon(1), {beside("Typ_name")}},
+                                {icon(2), {beside("Typ_say")}},
+                                {icon(3), {beside("Typ_sayteam")}},
+                                {icon(4), {beside("Typ_vsayteam")}},
+                                {icon(5), {beside("Option17"), beside("Text1")}}}});
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // Qt drops a move to where the pointer already is; start each case from
@@ -169,10 +166,7 @@ void HelpIconsTest::aPictureOfAnotherSizeFillsTheIcon()
     }
 }
 
-void HelpIconsTest::moveOverAnIconLightsThatIconOnly_data()
-{
-    addIconRows();
-}
+void HelpIconsTest::moveOverAnIconLightsThatIconOnly_data() { addIconRows(); }
 
 void HelpIconsTest::moveOverAnIconLightsThatIconOnly()
 {
@@ -274,10 +268,7 @@ void HelpIconsTest::missingOrBrokenFilesFallBackToTheBuiltInPictures()
     QVERIFY(showsOnly(0, builtIn, builtIn));
 }
 
-void HelpIconsTest::clickReportsTheIconNumber_data()
-{
-    addIconRows();
-}
+void HelpIconsTest::clickReportsTheIconNumber_data() { addIconRows(); }
 
 void HelpIconsTest::clickReportsTheIconNumber()
 {

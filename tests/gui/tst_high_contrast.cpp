@@ -1,5 +1,4 @@
 #include "program_fixture.h"
-
 #include "ui/backups/backups_window.h"
 #include "ui/keys/keys_window.h"
 #include "ui/look/window_look.h"
@@ -44,7 +43,8 @@ QStringList unreadableTexts(const QWidget& window)
     auto check = [&unreadable](const QString& name, const QColor& ink, const QColor& ground) {
         const double ratio = ui::look::contrast(ink, ground);
         if (ratio < 4.5)
-            unreadable << QStringLiteral("%1: %2 on %3, %4:1").arg(name, ink.name(), ground.name()).arg(ratio, 0, 'f', 2);
+            unreadable
+                << QStringLiteral("%1: %2 on %3, %4:1").arg(name, ink.name(), ground.name()).arg(ratio, 0, 'f', 2);
     };
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isEnabled())
@@ -54,7 +54,7 @@ QStringList unreadableTexts(const QWidget& window)
             continue;
         const QPalette& palette = control->palette();
         const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
-                                                               : control->objectName();
+                                                             : control->objectName();
         if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractItemView*>(control))
             check(name, palette.color(QPalette::Text), palette.color(QPalette::Base));
         else if (qobject_cast<const QPushButton*>(control) || qobject_cast<const QToolButton*>(control)
@@ -131,15 +131,9 @@ private:
     std::unique_ptr<ProgramFixture> program;
 };
 
-void HighContrastTest::init()
-{
-    program = std::make_unique<ProgramFixture>();
-}
+void HighContrastTest::init() { program = std::make_unique<ProgramFixture>(); }
 
-void HighContrastTest::cleanup()
-{
-    program.reset();
-}
+void HighContrastTest::cleanup() { program.reset(); }
 
 void HighContrastTest::specifiedLookIsTheDefaultAndComesBack()
 {
@@ -194,7 +188,8 @@ void HighContrastTest::everyTextReadsAndNothingMoves()
     main().show();
     QTest::mouseClick(ProgramFixture::control<QRadioButton>(main(), "Typ_say"), Qt::LeftButton);
     ProgramFixture::control<QLineEdit>(main(), "Text3")
-        ->setText(QStringLiteral("^0a^1b^2c^3d^4e^5f^6g^7h^8i^9j^ak^bl^cm^dn^eo^fp %% ") + QString(140, QLatin1Char('x')));
+        ->setText(QStringLiteral("^0a^1b^2c^3d^4e^5f^6g^7h^8i^9j^ak^bl^cm^dn^eo^fp %% ")
+                  + QString(140, QLatin1Char('x')));
 
     QHash<QString, QRect> designed;
     if (madeBefore)

@@ -1,25 +1,24 @@
 // The Keys window: the player's binds drawn on a keyboard, read from the
 // first target as the game reads it; choosing, unbinding and undoing from it.
-#include "ui/keys/keys_window.h"
-#include "ui/widgets/game_chat_preview.h"
 #include "made_up_game.h"
 #include "ui/keys/key_button.h"
-#include "window_test.h"
+#include "ui/keys/keys_window.h"
 #include "ui/look/window_look.h"
+#include "ui/widgets/game_chat_preview.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
-
 
 namespace {
 
@@ -54,8 +53,8 @@ QStringList rowsOf(const QTableView& table)
 // Makes the row of `key` the list's current one, as the arrow keys do.
 void chooseRow(QTableView& table, const QString& key)
 {
-    const QModelIndexList found = table.model()->match(table.model()->index(0, 0), Qt::DisplayRole, key, 1,
-                                                       Qt::MatchExactly);
+    const QModelIndexList found =
+        table.model()->match(table.model()->index(0, 0), Qt::DisplayRole, key, 1, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(key));
     table.setFocus();
     table.setCurrentIndex(found.front());
@@ -106,7 +105,8 @@ private:
     ui::KeysWindow& keys() { return program->keysWindow(); }
     ui::KeyButton* key(const char* gameName)
     {
-        return ProgramFixture::control<ui::KeyButton>(keys(), qPrintable(QStringLiteral("Key_") + QLatin1String(gameName)));
+        return ProgramFixture::control<ui::KeyButton>(keys(),
+                                                      qPrintable(QStringLiteral("Key_") + QLatin1String(gameName)));
     }
     QTableView& list() { return *ProgramFixture::control<QTableView>(keys(), "bindList"); }
     QString first;
@@ -137,7 +137,8 @@ void KeysWindowTest::boundKeysAreLitAndTheRestListed()
     QCOMPARE(f5->text(QAccessible::Name), QStringLiteral("F5"));
     QCOMPARE(f5->text(QAccessible::Description), QStringLiteral("say ^1go go"));
     QCOMPARE(key("SPACE")->accessibleDescription(), QStringLiteral("free"));
-    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "otherBindsNote")->text(), QStringLiteral("Also bound: JOY1: +attack"));
+    QCOMPARE(ProgramFixture::control<QLabel>(keys(), "otherBindsNote")->text(),
+             QStringLiteral("Also bound: JOY1: +attack"));
 
     // A chat bind is shown as the game's chat line.
     key("F5")->setFocus();
@@ -173,9 +174,9 @@ void KeysWindowTest::unbindAppendsAndUndoTakesItBack()
     QCOMPARE(dialogs->shown.size(), 1);
     // A chat lost: Yes stays the default.
     QCOMPARE(dialogs->shown[0].text, QStringLiteral("Are you want to continue?\n\nunbind F5\n\n"
-                                                           "It goes to 1 file:\n%1\n\n"
-                                                           "F5 now does \"say ^1go go\": unbind F5 leaves F5 free.")
-                                                .arg(first));
+                                                    "It goes to 1 file:\n%1\n\n"
+                                                    "F5 now does \"say ^1go go\": unbind F5 leaves F5 free.")
+                                         .arg(first));
     QCOMPARE(dialogs->shown[0].buttons, ShownMessage::Buttons::YesNo);
     // Asked from the Keys window, so it stands in front of it.
     QCOMPARE(dialogs->shown[0].parent.data(), static_cast<QWidget*>(&keys()));
@@ -418,4 +419,3 @@ void KeysWindowTest::aNulByteIsToldWhereTheGameStopsReading()
 }
 
 #include "tst_keys_window.moc"
-

@@ -91,11 +91,13 @@ void PlayerMessagesTest::copiesNotMade_data()
         << "/games/a/sof2mp.cfg" << core::FileErrors{{"/games/a/sof2mp.cfg", "the file does not exist"}}
         << "/home/p/.local/share/quillet/backups"
         << "Quillet could not copy /games/a/sof2mp.cfg over your other configuration files: the file does not "
-           "exist. They were left as they were." + kept;
+           "exist. They were left as they were."
+               + kept;
     QTest::newRow("first file not named")
         << QString() << core::FileErrors{{"", "no file is named"}} << "/home/p/.local/share/quillet/backups"
         << "Quillet could not copy your first configuration file over the others: it is not named. Your other "
-           "configuration files were left as they were." + kept;
+           "configuration files were left as they were."
+               + kept;
     QTest::newRow("some copies")
         << "/games/a/sof2mp.cfg"
         << core::FileErrors{{"/games/b/sof2mp.cfg", "the file is read-only"},
@@ -103,7 +105,8 @@ void PlayerMessagesTest::copiesNotMade_data()
         << "/home/p/.local/share/quillet/backups"
         << "Quillet copied /games/a/sof2mp.cfg over your other configuration files, except these, which were left "
            "as they were:\n/games/b/sof2mp.cfg: the file is read-only\n/games/c/sof2mp.cfg: another program is "
-           "using it" + kept;
+           "using it"
+               + kept;
     QTest::newRow("no backup folder known")
         << "/games/a/sof2mp.cfg"
         << core::FileErrors{{"/games/a/sof2mp.cfg",
@@ -136,7 +139,8 @@ void PlayerMessagesTest::radioCallsNotRead_data()
                                     << "your first configuration file, /games/x, is not in the mp folder";
     QTest::newRow("no archives") << int(Kind::noArchives) << QString() << "no .pk3 archive in /games/x or";
     QTest::newRow("no voice file") << int(Kind::noVoiceFile) << QString() << "no archive in /games/x or";
-    QTest::newRow("unreadable") << int(Kind::unreadable) << "it is damaged" << "calls: /games/x: it is damaged.";
+    QTest::newRow("unreadable") << int(Kind::unreadable) << "it is damaged"
+                                << "calls: /games/x: it is damaged.";
 }
 
 void PlayerMessagesTest::radioCallsNotRead()
@@ -145,8 +149,8 @@ void PlayerMessagesTest::radioCallsNotRead()
     QFETCH(QString, reason);
     QFETCH(QString, says);
 
-    const QString text = ui::player::radioCallsNotReadMessage(
-        {core::RadioCallsProblem::Kind(kind), "/games/x", reason.toStdString()});
+    const QString text =
+        ui::player::radioCallsNotReadMessage({core::RadioCallsProblem::Kind(kind), "/games/x", reason.toStdString()});
     QVERIFY2(text.startsWith("Quillet could not read your game's radio calls: "), qPrintable(text));
     QVERIFY2(text.contains(says), qPrintable(text));
 }

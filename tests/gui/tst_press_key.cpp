@@ -2,8 +2,8 @@
 // the system reports), mouse buttons and the wheel, the keys refused, and the
 // player's own labels on the Keys window's keyboard.
 #include "platform/ui/keyboard_labels.h"
-#include "ui/keys/keys_window.h"
 #include "ui/keys/key_button.h"
+#include "ui/keys/keys_window.h"
 #include "ui/widgets/press_key_button.h"
 #include "window_test.h"
 
@@ -29,8 +29,7 @@ const QString kLabelNote =
 void pressKey(QWidget* to, int qtKey, quint32 windowsCode, quint32 xCode, const QString& text = QString(),
               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    const quint32 code =
-        platform::nativeKeyCodes() == core::console::KeyCodes::WindowsScanCode ? windowsCode : xCode;
+    const quint32 code = platform::nativeKeyCodes() == core::console::KeyCodes::WindowsScanCode ? windowsCode : xCode;
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, code, 0, 0, text);
     QApplication::sendEvent(to, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, code, 0, 0, text);
@@ -49,14 +48,22 @@ void turnWheel(QWidget* to, int delta)
 QString azertyLabel(core::console::KeyPlace place)
 {
     switch (place.extended ? 0 : place.scanCode) {
-    case 0x10: return QStringLiteral("a");
-    case 0x1E: return QStringLiteral("q");
-    case 0x11: return QStringLiteral("z");
-    case 0x2C: return QStringLiteral("w");
-    case 0x27: return QStringLiteral("m");
-    case 0x02: return QStringLiteral("&");
-    case 0x43: return QStringLiteral("F9"); // no character key: never a label
-    default: return {};
+    case 0x10:
+        return QStringLiteral("a");
+    case 0x1E:
+        return QStringLiteral("q");
+    case 0x11:
+        return QStringLiteral("z");
+    case 0x2C:
+        return QStringLiteral("w");
+    case 0x27:
+        return QStringLiteral("m");
+    case 0x02:
+        return QStringLiteral("&");
+    case 0x43:
+        return QStringLiteral("F9"); // no character key: never a label
+    default:
+        return {};
     }
 }
 
@@ -123,12 +130,12 @@ void PressKeyTest::aPressedKeyIsChosenByItsPlace_data()
     const int pad = Qt::KeypadModifier;
     QTest::newRow("F9") << int(Qt::Key_F9) << none << QString() << 0x43u << 75u << QByteArray("Option17")
                         << QStringLiteral("F9") << QString();
-    QTest::newRow("key pad Home, Num Lock off") << int(Qt::Key_Home) << pad << QString() << 0x47u << 79u
-                                                << QByteArray("Option7") << QString() << QString();
+    QTest::newRow("key pad Home, Num Lock off")
+        << int(Qt::Key_Home) << pad << QString() << 0x47u << 79u << QByteArray("Option7") << QString() << QString();
     QTest::newRow("key pad 7, Num Lock on") << int(Qt::Key_7) << pad << QStringLiteral("7") << 0x47u << 79u
                                             << QByteArray("Option7") << QString() << QString();
-    QTest::newRow("Home above the arrows") << int(Qt::Key_Home) << none << QString() << 0x147u << 110u
-                                           << QByteArray("Option28") << QString() << QString();
+    QTest::newRow("Home above the arrows")
+        << int(Qt::Key_Home) << none << QString() << 0x147u << 110u << QByteArray("Option28") << QString() << QString();
     QTest::newRow("key pad Enter") << int(Qt::Key_Enter) << pad << QStringLiteral("\r") << 0x11Cu << 104u
                                    << QByteArray("Option16") << QString() << QString();
     QTest::newRow("Q on a US keyboard") << int(Qt::Key_Q) << none << QStringLiteral("q") << 0x10u << 24u

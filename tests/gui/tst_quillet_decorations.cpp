@@ -2,8 +2,8 @@
 // window, and the help window they open. Colour codes and chat tokens both
 // add to the end of the message box.
 #include "help_window_checks.h"
-#include "window_test.h"
 #include "ui/mainwindow/help_icons.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,10 +18,7 @@
 
 namespace {
 
-QImage imageOf(const QPixmap& picture)
-{
-    return picture.toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage imageOf(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
 
 } // namespace
 
@@ -52,8 +49,7 @@ private slots:
     void helpWindowOutlivesTheMainWindow();
 
 private:
-    template <typename Control = QWidget>
-    Control* control(const QString& name) const
+    template <typename Control = QWidget> Control* control(const QString& name) const
     {
         auto* found = program->mainWindow().findChild<Control*>(name);
         if (!found)
@@ -174,9 +170,12 @@ void QuilletDecorationsTest::longMessagesAreCutAtTheBoxLimit_data()
     QTest::newRow("colour at 130: two characters") << QString() << "Label2" << 130 << " ^" << 3;
     QTest::newRow("colour at 131: the space only") << QString() << "Label2" << 131 << " " << 3;
     QTest::newRow("colour at 132: nothing") << QString() << "Label2" << 132 << "" << 3;
-    QTest::newRow("token at 128: whole") << "Typ_say" << "Command2_8" << 128 << " #f " << 4;
-    QTest::newRow("token at 130: two characters") << "Typ_say" << "Command2_8" << 130 << " #" << 4;
-    QTest::newRow("token at 132: nothing") << "Typ_say" << "Command2_8" << 132 << "" << 4;
+    QTest::newRow("token at 128: whole") << "Typ_say"
+                                         << "Command2_8" << 128 << " #f " << 4;
+    QTest::newRow("token at 130: two characters") << "Typ_say"
+                                                  << "Command2_8" << 130 << " #" << 4;
+    QTest::newRow("token at 132: nothing") << "Typ_say"
+                                           << "Command2_8" << 132 << "" << 4;
 }
 
 void QuilletDecorationsTest::longMessagesAreCutAtTheBoxLimit()
@@ -194,7 +193,8 @@ void QuilletDecorationsTest::longMessagesAreCutAtTheBoxLimit()
     QCOMPARE(message()->text(), text + arrives);
     // A click that does not go in whole says so.
     QCOMPARE(ProgramFixture::control<QLabel>(main(), "MessageNote")->text(),
-             arrives.size() == pieceLength ? QString() : QStringLiteral("The message is full: the box holds 132 characters."));
+             arrives.size() == pieceLength ? QString()
+                                           : QStringLiteral("The message is full: the box holds 132 characters."));
 }
 
 void QuilletDecorationsTest::tokenButtonAppendsItsToken_data()
@@ -204,18 +204,30 @@ void QuilletDecorationsTest::tokenButtonAppendsItsToken_data()
     QTest::addColumn<QString>("token");
     QTest::addColumn<QString>("toolTip");
 
-    QTest::newRow("Health Stats") << "Typ_say" << 2 << " #h " << "Your Health Stats";
-    QTest::newRow("Armor Stats") << "Typ_say" << 3 << " #a " << "Your Armor Stats";
-    QTest::newRow("Target Name") << "Typ_say" << 4 << " #t " << "The name of who you killed";
-    QTest::newRow("Died By") << "Typ_say" << 5 << " #d " << "The name of who killed you";
-    QTest::newRow("Heath Stats (vis): capital B") << "Typ_say" << 6 << " #B " << "Your Health Stats (Visual)";
-    QTest::newRow("Armor Stats (vis): small b") << "Typ_say" << 7 << " #b " << "Your Armor Stats (Visual)";
-    QTest::newRow("Friend") << "Typ_say" << 8 << " #f " << "Closest mate to you";
-    QTest::newRow("Prim Weapon") << "Typ_say" << 9 << " #p " << "Your Primary Weapon";
-    QTest::newRow("Sec Weapon, second page") << "Typ_say" << 10 << " #s " << "Your Secondary Weapon";
-    QTest::newRow("with Name") << "Typ_name" << 4 << " #t " << "The name of who you killed";
-    QTest::newRow("with Say_Team") << "Typ_sayteam" << 4 << " #t " << "The name of who you killed";
-    QTest::newRow("second page with Name") << "Typ_name" << 10 << " #s " << "Your Secondary Weapon";
+    QTest::newRow("Health Stats") << "Typ_say" << 2 << " #h "
+                                  << "Your Health Stats";
+    QTest::newRow("Armor Stats") << "Typ_say" << 3 << " #a "
+                                 << "Your Armor Stats";
+    QTest::newRow("Target Name") << "Typ_say" << 4 << " #t "
+                                 << "The name of who you killed";
+    QTest::newRow("Died By") << "Typ_say" << 5 << " #d "
+                             << "The name of who killed you";
+    QTest::newRow("Heath Stats (vis): capital B") << "Typ_say" << 6 << " #B "
+                                                  << "Your Health Stats (Visual)";
+    QTest::newRow("Armor Stats (vis): small b") << "Typ_say" << 7 << " #b "
+                                                << "Your Armor Stats (Visual)";
+    QTest::newRow("Friend") << "Typ_say" << 8 << " #f "
+                            << "Closest mate to you";
+    QTest::newRow("Prim Weapon") << "Typ_say" << 9 << " #p "
+                                 << "Your Primary Weapon";
+    QTest::newRow("Sec Weapon, second page") << "Typ_say" << 10 << " #s "
+                                             << "Your Secondary Weapon";
+    QTest::newRow("with Name") << "Typ_name" << 4 << " #t "
+                               << "The name of who you killed";
+    QTest::newRow("with Say_Team") << "Typ_sayteam" << 4 << " #t "
+                                   << "The name of who you killed";
+    QTest::newRow("second page with Name") << "Typ_name" << 10 << " #s "
+                                           << "Your Secondary Weapon";
 }
 
 void QuilletDecorationsTest::tokenButtonAppendsItsToken()
@@ -313,8 +325,8 @@ void QuilletDecorationsTest::tabOrderReachesThePageButtonBeforeTheSecondPage()
         chain.append(next->objectName());
         next = next->nextInFocusChain();
     }
-    QCOMPARE(chain, QStringList({"Command2_2", "Command2_3", "Command2_4", "Command2_5", "Command2_6",
-                                 "Command2_7", "Command2_8", "Command2_9", "Command10", "Command2_10"}));
+    QCOMPARE(chain, QStringList({"Command2_2", "Command2_3", "Command2_4", "Command2_5", "Command2_6", "Command2_7",
+                                 "Command2_8", "Command2_9", "Command10", "Command2_10"}));
 
     program->mainWindow().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program->mainWindow()));
@@ -325,10 +337,7 @@ void QuilletDecorationsTest::tabOrderReachesThePageButtonBeforeTheSecondPage()
     QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Command2_10")));
 }
 
-void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic_data()
-{
-    addHelpSentenceRows();
-}
+void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic_data() { addHelpSentenceRows(); }
 
 void QuilletDecorationsTest::iconClickOpensHelpOnItsTopic()
 {

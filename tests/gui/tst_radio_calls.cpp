@@ -2,10 +2,9 @@
 // game's archive when VSay_Team is first chosen, shown on the sound options
 // and in the radio preview, and warned of when the game has no such call.
 #include "made_up_game.h"
-#include "window_test.h"
-
 #include "ui/keys/keys_window.h"
 #include "ui/widgets/game_chat_preview.h"
+#include "window_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include <QTableView>
 
 #include <memory>
-
 
 namespace {
 
@@ -90,9 +88,9 @@ void RadioCallsTest::optionsAndPreviewShowWhatTheTeamSees()
     dialogs->answer(QMessageBox::Yes);
     click("Command1");
     QCOMPARE(dialogs->shown.size(), 1);
-    QCOMPARE(dialogs->shown[0].text,
-             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Affirmative\n\nIt goes to 1 file:\n%1\n\nHome is free now.")
-                 .arg(firstTarget()));
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team "
+                                                    "Affirmative\n\nIt goes to 1 file:\n%1\n\nHome is free now.")
+                                         .arg(firstTarget()));
     QVERIFY(ProgramFixture::contentOf(firstTarget()).endsWith("bind Home VSay_Team Affirmative\r\n"));
 }
 
@@ -113,7 +111,8 @@ void RadioCallsTest::aCallTheGameLacksIsWarnedOfWithoutBlocking()
     click("Command1");
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown[0].text,
-             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nIt goes to 1 file:\n%1\n\nHome is free now.\n\n")
+             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nIt goes to 1 "
+                            "file:\n%1\n\nHome is free now.\n\n")
                      .arg(firstTarget())
                  + warning);
     QCOMPARE(dialogs->shown[0].buttons, ShownMessage::Buttons::YesNoDefaultNo);
@@ -132,9 +131,9 @@ void RadioCallsTest::aGameWithoutArchivesIsToldWithRadioBindsAndWarnsOfNothing()
     dialogs->answer(QMessageBox::No);
     click("Command1");
     QCOMPARE(dialogs->shown.size(), 1);
-    QCOMPARE(dialogs->shown[0].text,
-             QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team Waitting_Orders\n\nIt goes to 1 file:\n%1\n\nHome is free now.")
-                 .arg(firstTarget()));
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Are you want to continue?\n\nbind Home VSay_Team "
+                                                    "Waitting_Orders\n\nIt goes to 1 file:\n%1\n\nHome is free now.")
+                                         .arg(firstTarget()));
 
     // Told while radio binds are chosen, and only then.
     click("Typ_say");
@@ -156,16 +155,18 @@ void RadioCallsTest::eachModelHasItsOwnVoiceFile()
     QCOMPARE(option("Option5")->toolTip(), QStringLiteral("Your team sees \"Affirmative!\" or \"Roger that!\"\n"
                                                           "With a female model, your team sees \"Yes.\""));
     QCOMPARE(option("Option18")->toolTip(), QStringLiteral("Your team sees \"Negative!\""));
-    QCOMPARE(option("Option19")->toolTip(), QStringLiteral("Your game has no radio call Cover_Me: this bind would do "
-                                                           "nothing\nWith a female model, your team sees \"Cover me!\""));
+    QCOMPARE(option("Option19")->toolTip(),
+             QStringLiteral("Your game has no radio call Cover_Me: this bind would do "
+                            "nothing\nWith a female model, your team sees \"Cover me!\""));
     QCOMPARE(option("Option24")->toolTip(), QStringLiteral("Your game has the radio call Clear with no sound: it plays "
                                                            "nothing\nWith a female model, your game has no radio call "
                                                            "Clear: it does nothing"));
 
     click("Option19");
     QCOMPARE(radioPreview()->lead(), QStringLiteral("The game says nothing "));
-    QVERIFY2(note()->text().endsWith(QStringLiteral("Your game has no radio call Cover_Me: this bind would do nothing.")),
-             qPrintable(note()->text()));
+    QVERIFY2(
+        note()->text().endsWith(QStringLiteral("Your game has no radio call Cover_Me: this bind would do nothing.")),
+        qPrintable(note()->text()));
     click("Option24");
     QCOMPARE(note()->text(),
              QStringLiteral("Home is free.\nYour game has the radio call Clear with no sound: it plays nothing."));

@@ -1,9 +1,8 @@
 // What the game would turn into commands, drop or cut never enters the
 // message or the free key name, however it comes, and the note under the box
 // says why.
-#include "window_test.h"
-
 #include "ui/widgets/game_input.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,32 +44,48 @@ void RefusedCharactersTest::typedOrPastedRefusalsLeaveTheRestAndANote_data()
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("note");
 
-    QTest::newRow("typed ; in the message")
-        << QByteArray("Text3") << "type" << "gg;quit" << "ggquit" << kSemicolonInMessage;
-    QTest::newRow("pasted ; in the message")
-        << QByteArray("Text3") << "paste" << "gg;unbindall" << "ggunbindall" << kSemicolonInMessage;
+    QTest::newRow("typed ; in the message") << QByteArray("Text3") << "type"
+                                            << "gg;quit"
+                                            << "ggquit" << kSemicolonInMessage;
+    QTest::newRow("pasted ; in the message") << QByteArray("Text3") << "paste"
+                                             << "gg;unbindall"
+                                             << "ggunbindall" << kSemicolonInMessage;
     QTest::newRow("typed quotes in the message")
-        << QByteArray("Text3") << "type" << "say \"hi\"" << "say hi"
+        << QByteArray("Text3") << "type"
+        << "say \"hi\""
+        << "say hi"
         << "\" cannot travel in a bind: the game would drop it and group the words after it";
     QTest::newRow("an accented letter is written plain")
-        << QByteArray("Text3") << "insert" << "caf\u00e9!" << "cafe!"
+        << QByteArray("Text3") << "insert"
+        << "caf\u00e9!"
+        << "cafe!"
         << "\u00e9 is written as e: the game's chat shows plain ASCII characters only.";
-    QTest::newRow("a letter written out") << QByteArray("Text3") << "insert" << "Stra\u00dfe" << "Strasse"
-                                          << "\u00df is written as ss: the game's chat shows plain ASCII characters only.";
+    QTest::newRow("a letter written out")
+        << QByteArray("Text3") << "insert"
+        << "Stra\u00dfe"
+        << "Strasse"
+        << "\u00df is written as ss: the game's chat shows plain ASCII characters only.";
     QTest::newRow("beyond ASCII and no letter")
-        << QByteArray("Text3") << "insert" << "50\u20ac" << "50"
+        << QByteArray("Text3") << "insert"
+        << "50\u20ac"
+        << "50"
         << "\u20ac would be lost: the game's chat shows plain ASCII characters only";
     QTest::newRow("pasted: every reason is told once, in the order met")
-        << QByteArray("Text3") << "paste" << ":) \u20ac\"kill;\u20ac\r\ngg\u00e9" << ":) kill gge"
+        << QByteArray("Text3") << "paste"
+        << ":) \u20ac\"kill;\u20ac\r\ngg\u00e9"
+        << ":) kill gge"
         << "\u20ac would be lost: the game's chat shows plain ASCII characters only\n"
            "\" cannot travel in a bind: the game would drop it and group the words after it\n"
-           + kSemicolonInMessage + "\nA line break or tab became a blank: a bind is one line.\n"
-           "\u00e9 is written as e: the game's chat shows plain ASCII characters only.";
+               + kSemicolonInMessage
+               + "\nA line break or tab became a blank: a bind is one line.\n"
+                 "\u00e9 is written as e: the game's chat shows plain ASCII characters only.";
     QTest::newRow("a long paste is filtered before it is cut")
         << QByteArray("Text3") << "paste" << QString(";x").repeated(150) << QString(132, QLatin1Char('x'))
         << kSemicolonInMessage + "\nThe message is full: the box holds 132 characters.";
     QTest::newRow("a pasted tab in the key name is a blank")
-        << QByteArray("Text1") << "paste" << "KP\t5" << "KP 5"
+        << QByteArray("Text1") << "paste"
+        << "KP\t5"
+        << "KP 5"
         << "A line break or tab became a blank: a bind is one line.";
     QTest::newRow("a long paste is cut to the box")
         << QByteArray("Text3") << "paste" << QString(200, QLatin1Char('w')) << QString(132, QLatin1Char('w'))
@@ -78,13 +93,22 @@ void RefusedCharactersTest::typedOrPastedRefusalsLeaveTheRestAndANote_data()
     QTest::newRow("typing stops at the box's end")
         << QByteArray("Text3") << "type" << QString(133, QLatin1Char('w')) << QString(132, QLatin1Char('w'))
         << "The message is full: the box holds 132 characters.";
-    QTest::newRow("a comment and the caret stay: the preview shows their effect")
-        << QByteArray("Text3") << "type" << "^^ // ~" << "^^ // ~" << "";
-    QTest::newRow("typed ; in the key name") << QByteArray("Text1") << "type" << "F1;" << "F1" << kSemicolonInKey;
+    QTest::newRow("a comment and the caret stay: the preview shows their effect") << QByteArray("Text3") << "type"
+                                                                                  << "^^ // ~"
+                                                                                  << "^^ // ~"
+                                                                                  << "";
+    QTest::newRow("typed ; in the key name") << QByteArray("Text1") << "type"
+                                             << "F1;"
+                                             << "F1" << kSemicolonInKey;
     QTest::newRow("pasted quote in the key name")
-        << QByteArray("Text1") << "paste" << "\"F1\"" << "F1"
+        << QByteArray("Text1") << "paste"
+        << "\"F1\""
+        << "F1"
         << "\" cannot travel in a bind: the game would drop it and read the key name differently";
-    QTest::newRow("an accent is a key name") << QByteArray("Text1") << "insert" << "\u00e9" << "\u00e9" << "";
+    QTest::newRow("an accent is a key name") << QByteArray("Text1") << "insert"
+                                             << "\u00e9"
+                                             << "\u00e9"
+                                             << "";
 }
 
 void RefusedCharactersTest::typedOrPastedRefusalsLeaveTheRestAndANote()

@@ -85,10 +85,7 @@ QString SettingsFaultsTest::block(Blocker blocker) const
     return QString();
 }
 
-void SettingsFaultsTest::continueTellsAndDoesNotRestart_data()
-{
-    blockers(false);
-}
+void SettingsFaultsTest::continueTellsAndDoesNotRestart_data() { blockers(false); }
 
 void SettingsFaultsTest::continueTellsAndDoesNotRestart()
 {
@@ -114,10 +111,7 @@ void SettingsFaultsTest::continueTellsAndDoesNotRestart()
     QCOMPARE(ProgramFixture::contentOf(program->path(QStringLiteral("plain"))), QByteArray("the player's file"));
 }
 
-void SettingsFaultsTest::startUpOpensTheSetupWindowAndSaysWhy_data()
-{
-    blockers(true);
-}
+void SettingsFaultsTest::startUpOpensTheSetupWindowAndSaysWhy_data() { blockers(true); }
 
 void SettingsFaultsTest::startUpOpensTheSetupWindowAndSaysWhy()
 {

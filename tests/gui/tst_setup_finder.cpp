@@ -1,7 +1,7 @@
 #include "made_up_home.h"
-#include "window_test.h"
 #include "ui/look/window_look.h"
 #include "ui/setup/config_finder.h"
+#include "window_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -129,8 +129,9 @@ void SetupFinderTest::findLeavesNamedFilesAndFilledBoxesAlone()
     QTest::keyClicks(box(4), QStringLiteral(" "));
     clickFindAndWait();
 
-    const QStringList expected{found.at(2), QStringLiteral("/my/own/sof2mp.cfg"), found.at(1), QStringLiteral(" "),
-                               found.at(3), QString(), QString()};
+    const QStringList expected{
+        found.at(2), QStringLiteral("/my/own/sof2mp.cfg"), found.at(1), QStringLiteral(" "), found.at(3), QString(),
+        QString()};
     for (int number = 1; number <= 7; ++number)
         QCOMPARE(box(number)->text(), expected.at(number - 1));
     QVERIFY2(dialogs->shown.value(0).text.startsWith(
@@ -225,7 +226,8 @@ void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
 
     // Find takes it from there; the offer makes way for what was done.
     clickFindAndWait();
-    QVERIFY(dialogs->shown.value(0).text.startsWith(QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 left out.")));
+    QVERIFY(
+        dialogs->shown.value(0).text.startsWith(QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 left out.")));
 }
 
 void SetupFinderTest::nothingFoundOffersNothing()

@@ -64,10 +64,7 @@ private:
     {
         return ProgramFixture::control<QLineEdit>(setup(), qPrintable(QStringLiteral("Text%1").arg(number)));
     }
-    void click(const char* name)
-    {
-        QTest::mouseClick(ProgramFixture::control(setup(), name), Qt::LeftButton);
-    }
+    void click(const char* name) { QTest::mouseClick(ProgramFixture::control(setup(), name), Qt::LeftButton); }
     void showSetup()
     {
         setup().showWindow();
@@ -115,7 +112,8 @@ void SetupWindowTest::continueStoresTheBoxesAndRestarts_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("first only") << QStringList{full("/SOF2/base/sof2mp.cfg"), "", "", "", "", "", ""}
                                 << QStringList{full("/SOF2/base/sof2mp.cfg"), "", "", "", "", "", ""};
-    const QStringList gaps{full("/a/sof2mp.cfg"), full("/b/sof2mp.cfg"), "", full("/d x/sof2mp.cfg"), "", "", full("/g")};
+    const QStringList gaps{
+        full("/a/sof2mp.cfg"), full("/b/sof2mp.cfg"), "", full("/d x/sof2mp.cfg"), "", "", full("/g")};
     QTest::newRow("gaps stay") << gaps << gaps;
     // "@HOME@": the player's home.
     QTest::newRow("a leading ~ is the home")
@@ -130,9 +128,8 @@ void SetupWindowTest::continueStoresTheBoxesAndRestarts()
     // A path under the home is stored as the system spells paths, separators included.
     QByteArray stored;
     for (const QString& line : lines) {
-        const QString spelled = line.startsWith(QLatin1String("@HOME@"))
-            ? QDir::toNativeSeparators(QDir::homePath() + line.mid(6))
-            : line;
+        const QString spelled =
+            line.startsWith(QLatin1String("@HOME@")) ? QDir::toNativeSeparators(QDir::homePath() + line.mid(6)) : line;
         stored += QFile::encodeName(spelled) + "\r\n";
     }
     showSetup();
@@ -172,7 +169,8 @@ void SetupWindowTest::unsavedSettingsBringTheWindowBackAndNameTheFile()
     QCOMPARE(box(1)->text(), full("/a/sof2mp.cfg"));
     QCOMPARE(box(2)->text(), full("/b/sof2mp.cfg"));
     QCOMPARE(dialogs->shown.size(), 2);
-    QVERIFY2(dialogs->shown[1].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(dialogs->shown[1].text));
+    QVERIFY2(dialogs->shown[1].text.contains(QDir::toNativeSeparators(program->settingsFile())),
+             qPrintable(dialogs->shown[1].text));
     QVERIFY(!dialogs->shown[1].text.contains(kRestartText));
     QVERIFY(starts->started.isEmpty());
     QCOMPARE(program->exits, 0);
@@ -332,10 +330,11 @@ void SetupWindowTest::continueRefusesANameThatIsNotAFullPath_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("told");
-    QTest::newRow("bare name") << QStringLiteral("sof2mp.cfg")
-                               << QStringLiteral("sof2mp.cfg in box 1 is not a full path: name the folder too, or press Find");
-    QTest::newRow("relative") << QStringLiteral("base/mp/sof2mp.cfg")
-                              << QStringLiteral("base/mp/sof2mp.cfg in box 1 is not a full path: name the folder too, or press Find");
+    QTest::newRow("bare name") << QStringLiteral(
+        "sof2mp.cfg") << QStringLiteral("sof2mp.cfg in box 1 is not a full path: name the folder too, or press Find");
+    QTest::newRow("relative")
+        << QStringLiteral("base/mp/sof2mp.cfg")
+        << QStringLiteral("base/mp/sof2mp.cfg in box 1 is not a full path: name the folder too, or press Find");
     QTest::newRow("leading blank")
         << QLatin1Char(' ') + full("/a/sof2mp.cfg")
         << QStringLiteral(" %1 in box 1 starts with a blank, so it is not a full path: take the blank out")

@@ -1,9 +1,8 @@
-#include "window_test.h"
-
 #include "app/shutdown.h"
 #include "app/termination_watcher.h"
 #include "core/settings/user_folders.h"
 #include "platform/ui/text_encoding.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,8 +98,8 @@ void StartupAndLeavingTest::startupLoadFillsTheTargetList_data()
     QTest::newRow("first named") << settingsOf(firstNamed) << firstNamed << false;
     const QStringList firstEmpty{"", root + "b", root + "c", root + "d", root + "e", root + "f", root + "g"};
     QTest::newRow("first empty") << settingsOf(firstEmpty) << firstEmpty << true;
-    QTest::newRow("a blank is not a full path") << QByteArray(" \r\n\r\n\r\n\r\n\r\n\r\n\r\n")
-                                                << QStringList{"", "", "", "", "", "", ""} << true;
+    QTest::newRow("a blank is not a full path")
+        << QByteArray(" \r\n\r\n\r\n\r\n\r\n\r\n\r\n") << QStringList{"", "", "", "", "", "", ""} << true;
 }
 
 void StartupAndLeavingTest::startupLoadFillsTheTargetList()
@@ -128,7 +127,8 @@ void StartupAndLeavingTest::unreadableSettingsOpenTheSetupWindowAndSayWhy()
     QVERIFY(program->setupWindow().isVisible());
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown[0].buttons, Buttons::Ok);
-    QVERIFY2(dialogs->shown[0].text.contains(QDir::toNativeSeparators(program->settingsFile())), qPrintable(dialogs->shown[0].text));
+    QVERIFY2(dialogs->shown[0].text.contains(QDir::toNativeSeparators(program->settingsFile())),
+             qPrintable(dialogs->shown[0].text));
 }
 
 void StartupAndLeavingTest::exitAnsweredNoChangesNothing()
@@ -294,7 +294,8 @@ void StartupAndLeavingTest::firstLineThatIsNotAFullPathIsLeftOutAndNothingIsSpre
     QCOMPARE(program->targets.filea, QFile::encodeName(real).toStdString());
     QCOMPARE(dialogs->shown.size(), 1);
     const QString told = dialogs->shown[0].text;
-    QVERIFY2(told.contains(QStringLiteral("line 1: # my SOF2 configs")) && told.contains(QStringLiteral("copies no file")),
+    QVERIFY2(told.contains(QStringLiteral("line 1: # my SOF2 configs"))
+                 && told.contains(QStringLiteral("copies no file")),
              qPrintable(told));
 
     main.close();

@@ -47,9 +47,8 @@ void SystemDialogsTest::theBoxBelongsToTheAskingWindowAndComesToTheFront()
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         // Answered however the checks end, so the box never waits on.
-        const auto answerIt = qScopeGuard([box] {
-            box->defaultButton() ? box->defaultButton()->click() : box->button(QMessageBox::Ok)->click();
-        });
+        const auto answerIt = qScopeGuard(
+            [box] { box->defaultButton() ? box->defaultButton()->click() : box->button(QMessageBox::Ok)->click(); });
         owner = box->parentWidget();
         visible = box->isVisible();
         QTRY_VERIFY(QApplication::activeWindow() == box);

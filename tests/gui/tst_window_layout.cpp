@@ -1,5 +1,4 @@
 #include "program_fixture.h"
-
 #include "ui/backups/backups_window.h"
 #include "ui/keys/keys_window.h"
 #include "ui/look/window_look.h"
@@ -161,7 +160,11 @@ QString clipping(const QWidget* control)
         const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, caption);
         if (needed.width() > label->width() || needed.height() > label->height())
             return QStringLiteral("%1 needs %2x%3 in %4x%5")
-                .arg(caption).arg(needed.width()).arg(needed.height()).arg(label->width()).arg(label->height());
+                .arg(caption)
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(label->width())
+                .arg(label->height());
         return {};
     }
     const int needed = metrics.horizontalAdvance(caption);
@@ -210,15 +213,9 @@ private:
     std::unique_ptr<ProgramFixture> program;
 };
 
-void WindowLayoutTest::init()
-{
-    program = std::make_unique<ProgramFixture>();
-}
+void WindowLayoutTest::init() { program = std::make_unique<ProgramFixture>(); }
 
-void WindowLayoutTest::cleanup()
-{
-    program.reset();
-}
+void WindowLayoutTest::cleanup() { program.reset(); }
 
 void WindowLayoutTest::windowsHaveTheirCaptionAndClientArea()
 {
@@ -274,8 +271,8 @@ void WindowLayoutTest::controlsSitWhereDesignedWhateverTheWindowSize()
 void WindowLayoutTest::noCaptionIsClipped()
 {
     QStringList clipped;
-    for (QWidget* form : {static_cast<QWidget*>(&program->mainWindow()),
-                          static_cast<QWidget*>(&program->setupWindow())}) {
+    for (QWidget* form :
+         {static_cast<QWidget*>(&program->mainWindow()), static_cast<QWidget*>(&program->setupWindow())}) {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         for (QWidget* control : form->findChildren<QWidget*>()) {
@@ -338,28 +335,27 @@ void WindowLayoutTest::tabOrder_data()
 {
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("main") << QByteArray("quillet")
-                          // As the screen reads: kinds, keys row by row, the Other box,
-                          // the radio sounds row by row and their preview's team button (shown
-                          // instead of the message area), the message and its preview's team
-                          // button, the colours left to right and top to bottom, the chat
-                          // tokens (and the page button after them), Create Bind.
-                          << QStringList{"Typ_name", "Typ_say", "Typ_sayteam", "Typ_vsayteam",
-                                         "Option7", "Option10", "Option14", "Option6", "Option11", "Option15",
-                                         "Option8", "Option12", "Option16", "Option9", "Option13", "Option27",
-                                         "Option28", "Option29", "Option17", "Text1", "pressKeyButton", "keysButton",
-                                         "Option5", "Option21", "Option25", "Option18", "Option22", "Option26",
-                                         "Option19", "Option23", "Option20", "Option24", "RadioPreviewTeam",
-                                         "Text3", "GamePreviewTeam",
-                                         "Label2", "Label3", "Label4", "Label5", "Label7", "Label13", "Label12",
-                                         "Label10", "Label8", "Label14", "Label15",
-                                         "Command2_2", "Command2_3", "Command2_4", "Command2_5", "Command2_6",
-                                         "Command2_7", "Command2_8", "Command2_9", "Command10", "Command2_10",
-                                         "Command1"};
+    QTest::newRow("main")
+        << QByteArray("quillet")
+        // As the screen reads: kinds, keys row by row, the Other box,
+        // the radio sounds row by row and their preview's team button (shown
+        // instead of the message area), the message and its preview's team
+        // button, the colours left to right and top to bottom, the chat
+        // tokens (and the page button after them), Create Bind.
+        << QStringList{"Typ_name",   "Typ_say",     "Typ_sayteam",      "Typ_vsayteam", "Option7",         "Option10",
+                       "Option14",   "Option6",     "Option11",         "Option15",     "Option8",         "Option12",
+                       "Option16",   "Option9",     "Option13",         "Option27",     "Option28",        "Option29",
+                       "Option17",   "Text1",       "pressKeyButton",   "keysButton",   "Option5",         "Option21",
+                       "Option25",   "Option18",    "Option22",         "Option26",     "Option19",        "Option23",
+                       "Option20",   "Option24",    "RadioPreviewTeam", "Text3",        "GamePreviewTeam", "Label2",
+                       "Label3",     "Label4",      "Label5",           "Label7",       "Label13",         "Label12",
+                       "Label10",    "Label8",      "Label14",          "Label15",      "Command2_2",      "Command2_3",
+                       "Command2_4", "Command2_5",  "Command2_6",       "Command2_7",   "Command2_8",      "Command2_9",
+                       "Command10",  "Command2_10", "Command1"};
     QTest::newRow("setup") << QByteArray("Newusr")
                            // Each box, then its Browse; the buttons under them as placed.
-                           << QStringList{"Text1", "Command1", "Text2", "Command2", "Text3", "Command3",
-                                          "Text4", "Command4", "Text5", "Command5", "Text6", "Command6",
+                           << QStringList{"Text1", "Command1", "Text2",    "Command2", "Text3",     "Command3",
+                                          "Text4", "Command4", "Text5",    "Command5", "Text6",     "Command6",
                                           "Text7", "Command7", "Command9", "Command8", "findButton"};
 }
 

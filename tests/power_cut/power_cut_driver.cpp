@@ -97,8 +97,8 @@ std::vector<core::AppendedBytes> readRecord(const std::string& path)
 int append(const Arguments& arguments)
 {
     std::vector<core::AppendedBytes> written;
-    const int status = reported(core::appendBindLine(targetList(arguments.begin() + 2, arguments.end()),
-                                                     arguments[0], &written));
+    const int status =
+        reported(core::appendBindLine(targetList(arguments.begin() + 2, arguments.end()), arguments[0], &written));
     return writeRecord(arguments[1], written) ? status : 1;
 }
 
@@ -153,8 +153,8 @@ struct Operation {
 };
 
 constexpr Operation kOperations[] = {
-    {"append", 3, append},     {"synchronise", 2, synchronise}, {"undo", 2, undo}, {"restore", 2, restore},
-    {"settings", 1, settings}, {"cleanup", 1, cleanup},
+    {"append", 3, append},   {"synchronise", 2, synchronise}, {"undo", 2, undo},
+    {"restore", 2, restore}, {"settings", 1, settings},       {"cleanup", 1, cleanup},
 };
 
 } // namespace

@@ -87,10 +87,7 @@ void lay(const fs::path& root, const Files& files)
         writeFile(root / path, content);
 }
 
-bool isTemporary(const std::string& path)
-{
-    return core::isTemporaryFileName(fs::path(path).filename().string());
-}
+bool isTemporary(const std::string& path) { return core::isTemporaryFileName(fs::path(path).filename().string()); }
 
 int run(const Arguments& command)
 {
@@ -124,14 +121,17 @@ struct Operation {
 // One LazyFS mount of `root` on `mount`, its log in a file of its own.
 class LazyFs {
 public:
-    LazyFs(const fs::path& lazyfs, const fs::path& work, const fs::path& root, const fs::path& mount, bool logOperations)
+    LazyFs(const fs::path& lazyfs, const fs::path& work, const fs::path& root, const fs::path& mount,
+           bool logOperations)
         : log_(work / "lazyfs.log"), mount_(mount)
     {
         const fs::path config = work / "lazyfs.toml";
         const fs::path fifo = work / "faults.fifo";
-        writeFile(config, "[faults]\nfifo_path=\"" + fifo.string() + "\"\n[cache]\napply_eviction=false\n"
-                          "[cache.simple]\ncustom_size=\"0.001gb\"\nblocks_per_page=1\n[filesystem]\n"
-                          "log_all_operations=" + (logOperations ? "true" : "false") + "\nlogfile=\"\"\n");
+        writeFile(config, "[faults]\nfifo_path=\"" + fifo.string()
+                              + "\"\n[cache]\napply_eviction=false\n"
+                                "[cache.simple]\ncustom_size=\"0.001gb\"\nblocks_per_page=1\n[filesystem]\n"
+                                "log_all_operations="
+                              + (logOperations ? "true" : "false") + "\nlogfile=\"\"\n");
         fs::create_directories(mount);
         writeFile(log_, "");
         fifo_ = fifo;
@@ -281,7 +281,9 @@ std::vector<Step> stepsIn(const std::string& log)
 std::string patternOf(const std::string& path)
 {
     static const std::string stamp = R"([0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}-[0-9]{2}-[0-9]{2}( \([0-9]+\))?)";
-    static const std::regex varying(R"(\.quillet-[A-Za-z0-9]{6}$)" "|" + stamp);
+    static const std::regex varying(R"(\.quillet-[A-Za-z0-9]{6}$)"
+                                    "|"
+                                    + stamp);
     static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
     std::string pattern;
     std::size_t at = 0;
@@ -304,8 +306,11 @@ std::string describe(const std::string& timing, const Step& step, const fs::path
 class PowerCutTest {
 public:
     PowerCutTest(fs::path driver, fs::path lazyfs, fs::path work)
-        : driver_(std::move(driver)), lazyfs_(std::move(lazyfs)), work_(std::move(work)),
-          root_(work_ / "root"), mount_(work_ / "mount")
+        : driver_(std::move(driver)),
+          lazyfs_(std::move(lazyfs)),
+          work_(std::move(work)),
+          root_(work_ / "root"),
+          mount_(work_ / "mount")
     {
     }
 
@@ -371,8 +376,8 @@ public:
                 verify(where + (fired ? "" : " (never reached)"), status);
             }
         }
-        std::cout << operation.name << ": " << tried << " cut points tried (" << notFired
-                  << " never reached), " << violations_.size() - reported_ << " violations\n";
+        std::cout << operation.name << ": " << tried << " cut points tried (" << notFired << " never reached), "
+                  << violations_.size() - reported_ << " violations\n";
         for (; reported_ < violations_.size(); ++reported_)
             std::cout << "  " << violations_[reported_] << '\n';
         // A cut point that is never reached cut nothing: the step list is wrong.
@@ -402,10 +407,7 @@ private:
         return operation_->keepsBackups && path.rfind("backups/", 0) == 0 && !isTemporary(path);
     }
 
-    static bool isTargetFile(const std::string& path)
-    {
-        return fs::path(path).filename() == kTargetFileName;
-    }
+    static bool isTargetFile(const std::string& path) { return fs::path(path).filename() == kTargetFileName; }
 
     // The file a backup folder's "target path.txt" names, below the root;
     // empty when it is missing or is not the whole full path of a file the
@@ -459,8 +461,8 @@ private:
             }
             const auto kept = copies.equal_range(target);
             if (it->second != old && it->second != now)
-                violation(where, target + " holds neither its old content nor its new one (" +
-                                     std::to_string(it->second.size()) + " bytes)");
+                violation(where, target + " holds neither its old content nor its new one ("
+                                     + std::to_string(it->second.size()) + " bytes)");
             else if (status == 0 && it->second != now)
                 violation(where, target + " lost what the operation reported done");
             else if (operation.keepsBackups && old != now && it->second == now && kept.first == kept.second)
@@ -550,14 +552,16 @@ std::vector<Operation> operations(const fs::path& driver, const fs::path& work)
                     },
                     kTargets, false});
 
-    list.push_back({"synchronise", gameFiles(),
+    list.push_back({"synchronise",
+                    gameFiles(),
                     [](const fs::path& base) {
                         Arguments command{"synchronise", (base / "backups").string()};
                         for (const std::string& path : targetsOn(base))
                             command.push_back(path);
                         return command;
                     },
-                    {"game/b/sof2mp.cfg", "game/c/sof2mp.cfg"}, true});
+                    {"game/b/sof2mp.cfg", "game/c/sof2mp.cfg"},
+                    true});
 
     // Undo starts from the files an append left, and its record.
     const fs::path appended = work / "appended";
@@ -584,25 +588,29 @@ std::vector<Operation> operations(const fs::path& driver, const fs::path& work)
     Arguments leave{driver.string(), "synchronise", (mount / "backups").string()};
     for (const std::string& path : targetsOn(mount))
         leave.push_back(path);
-    const bool leftTwice = run(leave) == 0
+    const bool leftTwice =
+        run(leave) == 0
         && (writeFile(mount / kTargets[0], "seta name \"Alpha\"\r\nbind F9 \"say changed\"\r\n"), run(leave) == 0);
     Files leftBehind = snapshot(mount);
     fs::remove_all(mount);
     if (!leftTwice)
         throw Failure("the leavings that restore starts from failed");
-    list.push_back({"restore", leftBehind,
+    list.push_back({"restore",
+                    leftBehind,
                     [](const fs::path& base) {
                         return Arguments{"restore", (base / "backups").string(), (base / kTargets[1]).string()};
                     },
-                    {kTargets[1]}, true});
+                    {kTargets[1]},
+                    true});
 
-    list.push_back({"settings",
-                    {{"settings/dims.dll", "/old/a.cfg\r\n/old/b.cfg\r\n\r\n\r\n\r\n\r\n\r\n"}},
-                    [](const fs::path& base) {
-                        return Arguments{"settings", (base / "settings/dims.dll").string(), "/new/a.cfg", "",
-                                         "/new/c.cfg"};
-                    },
-                    {"settings/dims.dll"}, false});
+    list.push_back(
+        {"settings",
+         {{"settings/dims.dll", "/old/a.cfg\r\n/old/b.cfg\r\n\r\n\r\n\r\n\r\n\r\n"}},
+         [](const fs::path& base) {
+             return Arguments{"settings", (base / "settings/dims.dll").string(), "/new/a.cfg", "", "/new/c.cfg"};
+         },
+         {"settings/dims.dll"},
+         false});
     return list;
 }
 

@@ -69,10 +69,7 @@ std::optional<FileError> appendLineTo(const std::string& path, const std::string
     return std::nullopt;
 }
 
-bool holdsLineBreak(const std::string& line)
-{
-    return line.find_first_of("\r\n") != std::string::npos;
-}
+bool holdsLineBreak(const std::string& line) { return line.find_first_of("\r\n") != std::string::npos; }
 
 } // namespace
 

@@ -75,10 +75,7 @@ void readRadioCall(BindReading& reading, const console::Words& words)
 
 } // namespace
 
-std::string_view soundId(std::size_t row)
-{
-    return kSoundTable[row].substr(1);
-}
+std::string_view soundId(std::size_t row) { return kSoundTable[row].substr(1); }
 
 BindReading readBind(std::string_view keyName, std::string_view command)
 {

@@ -149,10 +149,7 @@ SaidMessage saidMessage(std::string_view message)
     return said;
 }
 
-bool saysPercent(std::string_view message)
-{
-    return saidMessage(message).said.find('%') != std::string::npos;
-}
+bool saysPercent(std::string_view message) { return saidMessage(message).said.find('%') != std::string::npos; }
 
 std::vector<ChatRun> chatLine(std::string_view nameSetting, std::string_view message, bool teamChat, Side side)
 {

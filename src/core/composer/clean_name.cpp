@@ -18,7 +18,7 @@ bool meansBlack(char code)
 CleanName cleanName(std::string_view setting, bool teamGame)
 {
     std::string name;
-    std::size_t counted = 0; // bytes counted against kRoom
+    std::size_t counted = 0;    // bytes counted against kRoom
     std::size_t characters = 0; // bytes that are not colour codes
     int blanks = 0;
     std::size_t at = 0;

@@ -10,8 +10,8 @@
 namespace core {
 namespace {
 
-using console::Words;
 using console::sameName;
+using console::Words;
 
 // The key the line's first command binds, as its words are read.
 std::string keyWordOf(std::string_view bindLine)
@@ -28,8 +28,7 @@ std::string keyWordOf(std::string_view bindLine)
 
 // The commands that say something, make a radio call or set the name
 // (the SDK's ClientCommand in g_cmds.c).
-constexpr std::string_view kTalkingCommands[]
-    = {"say", "say_team", "tell", "vsay", "vsay_team", "vtell", "name"};
+constexpr std::string_view kTalkingCommands[] = {"say", "say_team", "tell", "vsay", "vsay_team", "vtell", "name"};
 
 } // namespace
 

@@ -2,7 +2,6 @@
 
 #include "core/files/regular_file.h"
 
-
 namespace core::console {
 
 std::optional<std::string> readConfigHead(const std::string& path)

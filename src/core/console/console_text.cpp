@@ -17,10 +17,7 @@ bool startsWith(std::string_view text, std::size_t at, std::string_view mark)
 
 } // namespace
 
-std::string_view visiblePart(std::string_view text)
-{
-    return text.substr(0, text.find('\0'));
-}
+std::string_view visiblePart(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 std::string_view nextCommand(std::string_view text, std::size_t& at)
 {
@@ -108,11 +105,11 @@ bool sameName(std::string_view left, std::string_view right)
     return true;
 }
 
-
 std::vector<std::string> commandsIn(std::string_view text)
 {
     std::vector<std::string> commands;
-    forEachCommand(text, [&commands](const Words& words) { commands.push_back(joinWords(words.begin(), words.end())); });
+    forEachCommand(text,
+                   [&commands](const Words& words) { commands.push_back(joinWords(words.begin(), words.end())); });
     return commands;
 }
 

@@ -33,8 +33,7 @@ std::size_t splitWords(std::string_view command, Words& words);
 
 // Calls `run(words)` for each command of `text` that holds any word, in
 // order, as the game would run them.
-template <typename Run>
-void forEachCommand(std::string_view text, Run&& run)
+template <typename Run> void forEachCommand(std::string_view text, Run&& run)
 {
     const std::string_view visible = visiblePart(text);
     Words words;

@@ -10,10 +10,7 @@ bool isHexDigit(char character)
     return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f');
 }
 
-bool isHexName(std::string_view name)
-{
-    return name.size() == 4 && name[0] == '0' && name[1] == 'x';
-}
+bool isHexName(std::string_view name) { return name.size() == 4 && name[0] == '0' && name[1] == 'x'; }
 
 // Quake III's Key_StringToKeynum: any character that is not 0-9 or a-f counts 0.
 int hexDigit(char character)

@@ -64,18 +64,18 @@ enum GameKey : Key {
 // is a place the game reads nothing at: Scroll Lock, the key left of Z on
 // a 105-key keyboard, the Windows and menu keys.
 constexpr std::array<Key, 128> kScanToKey{{
-    0,     kEscape, '1',   '2',      '3',       '4',    '5',         '6',     // 0x00
-    '7',   '8',     '9',   '0',      '-',       '=',    kBackspace,  kTab,    // 0x08
-    'q',   'w',     'e',   'r',      't',       'y',    'u',         'i',     // 0x10
-    'o',   'p',     '[',   ']',      kEnter,    kCtrl,  'a',         's',     // 0x18
-    'd',   'f',     'g',   'h',      'j',       'k',    'l',         ';',     // 0x20
-    '\'',  '`',     kShift, '\\',    'z',       'x',    'c',         'v',     // 0x28
-    'b',   'n',     'm',   ',',      '.',       '/',    kShift,      '*',     // 0x30
-    kAlt,  ' ',     kCapsLock, kF1,  kF2,       kF3,    kF4,         kF5,     // 0x38
-    kF6,   kF7,     kF8,   kF9,      kF10,      kPause, 0,           kHome,   // 0x40
-    kUpArrow, kPgUp, kKpMinus, kLeftArrow, kKp5, kRightArrow, kKpPlus, kEnd,  // 0x48
-    kDownArrow, kPgDn, kIns, kDel,   0,         0,      0,           kF11,    // 0x50
-    kF12,  0,       0,     0,        0,         0,      0,           0,       // 0x58
+    0,          kEscape, '1',       '2',        '3',    '4',         '5',        '6',   // 0x00
+    '7',        '8',     '9',       '0',        '-',    '=',         kBackspace, kTab,  // 0x08
+    'q',        'w',     'e',       'r',        't',    'y',         'u',        'i',   // 0x10
+    'o',        'p',     '[',       ']',        kEnter, kCtrl,       'a',        's',   // 0x18
+    'd',        'f',     'g',       'h',        'j',    'k',         'l',        ';',   // 0x20
+    '\'',       '`',     kShift,    '\\',       'z',    'x',         'c',        'v',   // 0x28
+    'b',        'n',     'm',       ',',        '.',    '/',         kShift,     '*',   // 0x30
+    kAlt,       ' ',     kCapsLock, kF1,        kF2,    kF3,         kF4,        kF5,   // 0x38
+    kF6,        kF7,     kF8,       kF9,        kF10,   kPause,      0,          kHome, // 0x40
+    kUpArrow,   kPgUp,   kKpMinus,  kLeftArrow, kKp5,   kRightArrow, kKpPlus,    kEnd,  // 0x48
+    kDownArrow, kPgDn,   kIns,      kDel,       0,      0,           0,          kF11,  // 0x50
+    kF12,       0,       0,         0,          0,      0,           0,          0,     // 0x58
 }};
 
 constexpr int kPrintScreen = 0x37; // extended; plain, the key pad's star
@@ -86,26 +86,26 @@ constexpr int kConsoleKeyScan = 0x29;
 // code, with the place the PC keyboard gives them. Num Lock and Pause are
 // as Windows reports them: Num Lock extended, Pause plain.
 constexpr std::array<std::pair<int, KeyPlace>, 20> kLinuxCodesApart{{
-    {69, {kNumLockOrPause, true}}, // KEY_NUMLOCK
-    {96, {0x1C, true}},            // KEY_KPENTER
-    {97, {0x1D, true}},            // KEY_RIGHTCTRL
-    {98, {0x35, true}},            // KEY_KPSLASH
-    {99, {kPrintScreen, true}},    // KEY_SYSRQ
-    {100, {0x38, true}},           // KEY_RIGHTALT
-    {102, {0x47, true}},           // KEY_HOME
-    {103, {0x48, true}},           // KEY_UP
-    {104, {0x49, true}},           // KEY_PAGEUP
-    {105, {0x4B, true}},           // KEY_LEFT
-    {106, {0x4D, true}},           // KEY_RIGHT
-    {107, {0x4F, true}},           // KEY_END
-    {108, {0x50, true}},           // KEY_DOWN
-    {109, {0x51, true}},           // KEY_PAGEDOWN
-    {110, {0x52, true}},           // KEY_INSERT
-    {111, {0x53, true}},           // KEY_DELETE
+    {69, {kNumLockOrPause, true}},   // KEY_NUMLOCK
+    {96, {0x1C, true}},              // KEY_KPENTER
+    {97, {0x1D, true}},              // KEY_RIGHTCTRL
+    {98, {0x35, true}},              // KEY_KPSLASH
+    {99, {kPrintScreen, true}},      // KEY_SYSRQ
+    {100, {0x38, true}},             // KEY_RIGHTALT
+    {102, {0x47, true}},             // KEY_HOME
+    {103, {0x48, true}},             // KEY_UP
+    {104, {0x49, true}},             // KEY_PAGEUP
+    {105, {0x4B, true}},             // KEY_LEFT
+    {106, {0x4D, true}},             // KEY_RIGHT
+    {107, {0x4F, true}},             // KEY_END
+    {108, {0x50, true}},             // KEY_DOWN
+    {109, {0x51, true}},             // KEY_PAGEDOWN
+    {110, {0x52, true}},             // KEY_INSERT
+    {111, {0x53, true}},             // KEY_DELETE
     {119, {kNumLockOrPause, false}}, // KEY_PAUSE
-    {125, {0x5B, true}},           // KEY_LEFTMETA
-    {126, {0x5C, true}},           // KEY_RIGHTMETA
-    {127, {0x5D, true}},           // KEY_COMPOSE
+    {125, {0x5B, true}},             // KEY_LEFTMETA
+    {126, {0x5C, true}},             // KEY_RIGHTMETA
+    {127, {0x5D, true}},             // KEY_COMPOSE
 }};
 
 // Below this, a Linux input code is the scan code (Escape 1 to F12 88).
@@ -168,24 +168,52 @@ std::optional<Key> gameKeyAt(KeyPlace place)
     Key key = kScanToKey[static_cast<std::size_t>(place.scanCode)];
     if (!place.extended) {
         switch (key) {
-        case kHome: key = kKpHome; break;
-        case kUpArrow: key = kKpUpArrow; break;
-        case kPgUp: key = kKpPgUp; break;
-        case kLeftArrow: key = kKpLeftArrow; break;
-        case kRightArrow: key = kKpRightArrow; break;
-        case kEnd: key = kKpEnd; break;
-        case kDownArrow: key = kKpDownArrow; break;
-        case kPgDn: key = kKpPgDn; break;
-        case kIns: key = kKpIns; break;
-        case kDel: key = kKpDel; break;
-        default: break;
+        case kHome:
+            key = kKpHome;
+            break;
+        case kUpArrow:
+            key = kKpUpArrow;
+            break;
+        case kPgUp:
+            key = kKpPgUp;
+            break;
+        case kLeftArrow:
+            key = kKpLeftArrow;
+            break;
+        case kRightArrow:
+            key = kKpRightArrow;
+            break;
+        case kEnd:
+            key = kKpEnd;
+            break;
+        case kDownArrow:
+            key = kKpDownArrow;
+            break;
+        case kPgDn:
+            key = kKpPgDn;
+            break;
+        case kIns:
+            key = kKpIns;
+            break;
+        case kDel:
+            key = kKpDel;
+            break;
+        default:
+            break;
         }
     } else {
         switch (key) {
-        case kPause: key = kKpNumLock; break;
-        case kEnter: key = kKpEnter; break;
-        case '/': key = kKpSlash; break;
-        default: break;
+        case kPause:
+            key = kKpNumLock;
+            break;
+        case kEnter:
+            key = kKpEnter;
+            break;
+        case '/':
+            key = kKpSlash;
+            break;
+        default:
+            break;
         }
     }
     if (key == 0)
@@ -211,8 +239,9 @@ PressedKey keyPressed(std::uint32_t code, KeyCodes system)
 {
     const std::optional<KeyPlace> place = placeOfCode(code, system);
     if (place && *place == KeyPlace{kConsoleKeyScan, false})
-        return {{}, "The console key (` and ~) opens the game's console before any bind is looked at: "
-                    "a bind on it never runs."};
+        return {{},
+                "The console key (` and ~) opens the game's console before any bind is looked at: "
+                "a bind on it never runs."};
     if (place && *place == KeyPlace{1, false})
         return {{}, escapeRefusal()};
     // Windows takes Print Screen for itself: the game would only see it let go.

@@ -29,10 +29,7 @@ std::string randomSuffix()
     return suffix;
 }
 
-bool isAlphanumeric(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool isAlphanumeric(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Follows symbolic links so the rename replaces the file itself, not the
 // link. The last link is followed by hand because a dangling one must lead
@@ -81,8 +78,8 @@ bool isTemporaryFileName(std::string_view fileName)
 bool isTemporaryFileOf(std::string_view fileName, std::string_view targetName)
 {
     return isTemporaryFileName(fileName)
-        && fileName.size() == 1 + targetName.size() + kTemporaryMarker.size() + kRandomLength
-        && fileName.substr(1, targetName.size()) == targetName;
+           && fileName.size() == 1 + targetName.size() + kTemporaryMarker.size() + kRandomLength
+           && fileName.substr(1, targetName.size()) == targetName;
 }
 
 void removeLeftoverTemporaries(const fs::path& folder, std::string_view targetName)
@@ -103,15 +100,9 @@ AtomicFileWriter::AtomicFileWriter(std::string targetPath)
 {
 }
 
-AtomicFileWriter::~AtomicFileWriter()
-{
-    discard();
-}
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
 
-FileError AtomicFileWriter::errorFromErrno(int error) const
-{
-    return FileError{target_, systemReason(error)};
-}
+FileError AtomicFileWriter::errorFromErrno(int error) const { return FileError{target_, systemReason(error)}; }
 
 std::optional<FileError> AtomicFileWriter::open()
 {
@@ -124,8 +115,8 @@ std::optional<FileError> AtomicFileWriter::open()
     const fs::file_status existing = fs::status(resolved_, statusError);
     if (refusedAsReadOnly(existing))
         return FileError{target_, kReadOnlyReason};
-    const unsigned mode = fs::exists(existing) ? static_cast<unsigned>(existing.permissions() & fs::perms::mask)
-                                               : kNewFileMode;
+    const unsigned mode =
+        fs::exists(existing) ? static_cast<unsigned>(existing.permissions() & fs::perms::mask) : kNewFileMode;
 
     const fs::path folder = resolved_.parent_path();
     const std::string name = resolved_.filename().string();

@@ -46,7 +46,7 @@ std::string fullPath(const std::string& path)
 bool isSafeCharacter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-'
-        || c == '_' || c == '.' || c == '(' || c == ')' || c == '+';
+           || c == '_' || c == '.' || c == '(' || c == ')' || c == '+';
 }
 
 // Plain ASCII that every file system takes; anything else, accents
@@ -147,10 +147,7 @@ bool isDigits(const std::string& text, std::size_t from, std::size_t count)
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-int number(const std::string& text, std::size_t from, std::size_t count)
-{
-    return std::stoi(text.substr(from, count));
-}
+int number(const std::string& text, std::size_t from, std::size_t count) { return std::stoi(text.substr(from, count)); }
 
 std::string stamp(const LocalTime& time)
 {
@@ -169,10 +166,7 @@ LocalTime localTime(std::time_t moment)
     return time;
 }
 
-LocalTime now()
-{
-    return localTime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
-}
+LocalTime now() { return localTime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())); }
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
 long long daysFromCivil(int year, int month, int day)
@@ -197,7 +191,8 @@ std::string copyName(const LocalTime& made, int sameSecond, BackupReason reason)
 std::optional<BackupCopy> parseCopyName(const std::string& name)
 {
     const std::size_t extension = sizeof kCopyExtension - 1;
-    if (name.size() < kStampLength + 1 + extension || name.compare(name.size() - extension, extension, kCopyExtension) != 0)
+    if (name.size() < kStampLength + 1 + extension
+        || name.compare(name.size() - extension, extension, kCopyExtension) != 0)
         return std::nullopt;
     for (const std::size_t at : {4u, 7u, 13u, 16u})
         if (name[at] != '-')
@@ -206,12 +201,13 @@ std::optional<BackupCopy> parseCopyName(const std::string& name)
         || !isDigits(name, 11, 2) || !isDigits(name, 14, 2) || !isDigits(name, 17, 2))
         return std::nullopt;
     BackupCopy copy;
-    copy.made = {number(name, 0, 4), number(name, 5, 2), number(name, 8, 2),
+    copy.made = {number(name, 0, 4),  number(name, 5, 2),  number(name, 8, 2),
                  number(name, 11, 2), number(name, 14, 2), number(name, 17, 2)};
     std::size_t at = kStampLength;
     if (name.compare(at, 2, " (") == 0) {
         const std::size_t close = name.find(')', at + 2);
-        if (close == std::string::npos || close == at + 2 || close - at - 2 > 6 || !isDigits(name, at + 2, close - at - 2))
+        if (close == std::string::npos || close == at + 2 || close - at - 2 > 6
+            || !isDigits(name, at + 2, close - at - 2))
             return std::nullopt;
         copy.sameSecond = number(name, at + 2, close - at - 2);
         at = close + 1;
@@ -292,10 +288,10 @@ std::optional<EarlierCopy> parseEarlierName(const fs::path& file, const std::str
         || !isDigits(name, numberAt, kEarlierNumberDigits) || name[stampAt - 1] != '.' || !isDigits(name, stampAt, 8)
         || name[stampAt + 8] != 'T' || !isDigits(name, stampAt + 9, 6) || name[stampAt + 15] != 'Z')
         return std::nullopt;
-    const long long days = daysFromCivil(number(name, stampAt, 4), number(name, stampAt + 4, 2),
-                                         number(name, stampAt + 6, 2));
+    const long long days =
+        daysFromCivil(number(name, stampAt, 4), number(name, stampAt + 4, 2), number(name, stampAt + 6, 2));
     const long long seconds = days * 86400 + number(name, stampAt + 9, 2) * 3600LL
-        + number(name, stampAt + 11, 2) * 60LL + number(name, stampAt + 13, 2);
+                              + number(name, stampAt + 11, 2) * 60LL + number(name, stampAt + 13, 2);
     return EarlierCopy{std::stoull(name.substr(numberAt, kEarlierNumberDigits)), file,
                        localTime(static_cast<std::time_t>(seconds))};
 }
@@ -320,7 +316,7 @@ std::string backupReasonWords(BackupReason reason)
 bool LocalTime::operator==(const LocalTime& other) const
 {
     return year == other.year && month == other.month && day == other.day && hour == other.hour
-        && minute == other.minute && second == other.second;
+           && minute == other.minute && second == other.second;
 }
 
 BackupStore::BackupStore(fs::path folder) : folder_(std::move(folder)) {}
@@ -364,7 +360,7 @@ std::optional<FileError> BackupStore::keep(const std::string& path, BackupReason
 {
     const auto noBackup = [&path, this](const std::string& why) {
         return FileError{path, "no backup of it could be kept in " + folder_.string() + " (" + why
-                         + "), so it was left as it was"};
+                                   + "), so it was left as it was"};
     };
 
     // A file that cannot be read leaves no folder behind for it.
@@ -425,7 +421,8 @@ void BackupStore::adoptEarlierCopies(const std::vector<std::string>& targets)
             continue;
         for (const EarlierCopy& copy : earlier) {
             const std::vector<BackupCopy> present = copiesIn(folder, full);
-            const fs::path moved = folder / copyName(copy.made, nextInSecond(present, copy.made), BackupReason::Unknown);
+            const fs::path moved =
+                folder / copyName(copy.made, nextInSecond(present, copy.made), BackupReason::Unknown);
             // A rename in one folder tree: the copy is under one name or the other, never lost.
             std::error_code ignored;
             fs::rename(copy.file, moved, ignored);

@@ -31,10 +31,10 @@ struct LocalTime {
 };
 
 struct BackupCopy {
-    std::string target;              // the full path the copy was kept of
-    std::filesystem::path file;      // the copy itself
+    std::string target;         // the full path the copy was kept of
+    std::filesystem::path file; // the copy itself
     LocalTime made;
-    int sameSecond = 1;              // orders copies made in one second
+    int sameSecond = 1; // orders copies made in one second
     BackupReason reason = BackupReason::Unknown;
     std::uintmax_t size = 0;
 };

@@ -54,9 +54,6 @@ std::string systemReason(const std::error_code& error)
     return "the system reported: " + error.message();
 }
 
-FileError fileError(const std::string& path, int error)
-{
-    return FileError{path, systemReason(error)};
-}
+FileError fileError(const std::string& path, int error) { return FileError{path, systemReason(error)}; }
 
 } // namespace core

@@ -12,10 +12,7 @@ struct FileError {
     std::string path;
     std::string reason;
 
-    bool operator==(const FileError& other) const
-    {
-        return path == other.path && reason == other.reason;
-    }
+    bool operator==(const FileError& other) const { return path == other.path && reason == other.reason; }
 };
 
 using FileErrors = std::vector<FileError>;
@@ -25,12 +22,12 @@ inline constexpr char kReadOnlyReason[] = "the file is read-only";
 
 // Why a name in the list is not written to.
 inline constexpr char kNotNamedReason[] = "no file is named";
-inline constexpr char kNotFullPathReason[]
-    = "it is not a full path, so which folder it is in is unknown; name the folder too under File > Options";
+inline constexpr char kNotFullPathReason[] =
+    "it is not a full path, so which folder it is in is unknown; name the folder too under File > Options";
 
 // The reason a file is not replaced when no backup of it can be kept.
-inline constexpr char kNoBackupFolderReason[]
-    = "no home folder is set for your account, so there is nowhere to keep backups";
+inline constexpr char kNoBackupFolderReason[] =
+    "no home folder is set for your account, so there is nowhere to keep backups";
 
 // Why a file operation failed, in words a player can act on: the common
 // errno values in plain words, any other in the system's own.

@@ -8,9 +8,10 @@
 #include <sys/types.h>
 
 #ifdef _WIN32
+#include <stdlib.h>
+
 #include <io.h>
 #include <share.h>
-#include <stdlib.h>
 #include <winerror.h>
 #else
 #include <unistd.h>
@@ -19,10 +20,7 @@
 namespace core {
 namespace {
 
-int lastError()
-{
-    return errno != 0 ? errno : EIO;
-}
+int lastError() { return errno != 0 ? errno : EIO; }
 
 #ifdef _WIN32
 // The C library words a file that another program holds open as "access
@@ -51,15 +49,9 @@ int openPath(const std::filesystem::path& path, int flags, int mode = 0)
 
 } // namespace
 
-FileHandle::~FileHandle()
-{
-    close();
-}
+FileHandle::~FileHandle() { close(); }
 
-FileHandle::FileHandle(FileHandle&& other) noexcept : fd_(other.fd_)
-{
-    other.fd_ = -1;
-}
+FileHandle::FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept
 {

@@ -75,7 +75,8 @@ std::optional<FileError> checkWritable(const std::string& path)
     FileFacts facts;
     facts.regular = fs::is_regular_file(status);
     facts.directory = fs::is_directory(status);
-    facts.readOnly = (status.permissions() & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write))
+    facts.readOnly =
+        (status.permissions() & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write))
         == fs::perms::none;
     return refusal(path, facts, true);
 }

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 namespace core {
 namespace {
 
-constexpr char kMadeThisRunReason[]
-    = "it was missing or empty when Quillet started, so it holds only the binds added since, not your settings";
+constexpr char kMadeThisRunReason[] =
+    "it was missing or empty when Quillet started, so it holds only the binds added since, not your settings";
 constexpr char kEmptyReason[] = "it is empty";
 
 bool exists(const std::string& path)
@@ -46,8 +46,7 @@ std::optional<FileError> masterRefusal(const std::string& master, bool heldConte
 // master's bytes, then replaced. Configuration files are a few kilobytes, so
 // the flushes are the cost; doing the destinations one by one keeps one
 // temporary file at a time.
-std::optional<FileError> copyOver(const std::string& master, const std::string& destination,
-                                  BackupStore& backups)
+std::optional<FileError> copyOver(const std::string& master, const std::string& destination, BackupStore& backups)
 {
     if (auto refused = checkWritable(destination))
         return refused;

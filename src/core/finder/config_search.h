@@ -22,9 +22,9 @@ struct FoundConfig {
 };
 
 struct SearchResult {
-    std::vector<FoundConfig> found;   // in the order of the roots (see installPlaces)
+    std::vector<FoundConfig> found; // in the order of the roots (see installPlaces)
     std::vector<std::string> lookedIn;
-    bool stoppedEarly = false;        // the budget ran out (or the search was cancelled) before the end
+    bool stoppedEarly = false; // the budget ran out (or the search was cancelled) before the end
     std::size_t foldersSearched = 0;
 };
 

@@ -139,8 +139,7 @@ InstallPlaces windowsPlaces(const SearchEnvironment& environment)
     PlaceList places(environment);
     std::string steam;
     if (environment.registry
-        && core::GetKeyValue(*environment.registry, core::Registry::kCurrentUser, kSteamKey, kSteamPathValue,
-                             steam)
+        && core::GetKeyValue(*environment.registry, core::Registry::kCurrentUser, kSteamKey, kSteamPathValue, steam)
                == core::KeyRead::Found
         && !steam.empty())
         for (const fs::path& library : places.newLibrariesOf(fs::path(steam).lexically_normal()))
@@ -182,7 +181,8 @@ InstallPlaces wineAndProtonPlaces(const SearchEnvironment& environment)
             places.lookedIn(library);
         }
     }
-    for (const fs::path& folder : {home / ".local" / "share" / "bottles" / "bottles", home / ".PlayOnLinux" / "wineprefix"}) {
+    for (const fs::path& folder :
+         {home / ".local" / "share" / "bottles" / "bottles", home / ".PlayOnLinux" / "wineprefix"}) {
         places.addPrefixesIn(folder);
         places.lookedIn(folder / "*");
     }
@@ -194,7 +194,7 @@ InstallPlaces wineAndProtonPlaces(const SearchEnvironment& environment)
 InstallPlaces installPlaces(const SearchEnvironment& environment)
 {
     return environment.user.system == core::System::Windows ? windowsPlaces(environment)
-                                                                 : wineAndProtonPlaces(environment);
+                                                            : wineAndProtonPlaces(environment);
 }
 
 } // namespace finder

@@ -24,8 +24,8 @@ bool readFolderFromDisk(const fs::path& folder, std::vector<fs::directory_entry>
 
 SearchEnvironment currentSearchEnvironment()
 {
-    static const char* const kVariables[] = {"HOME",         "WINEPREFIX",  "ProgramFiles",
-                                             "ProgramFiles(x86)", "SystemDrive", "LOCALAPPDATA"};
+    static const char* const kVariables[] = {"HOME",        "WINEPREFIX",  "ProgramFiles", "ProgramFiles(x86)",
+                                             "SystemDrive", "LOCALAPPDATA"};
     const core::UserEnvironment live = core::currentEnvironment();
     std::map<std::string, std::string> copied;
     for (const char* name : kVariables)

@@ -28,8 +28,8 @@ using Clock = std::function<std::chrono::steady_clock::time_point()>;
 // Everything the search consults besides the folders' contents, so that it
 // runs on a made-up home in tests, and Windows' rules run on any system.
 struct SearchEnvironment {
-    core::UserEnvironment user;                // the system and its variables
-    std::shared_ptr<core::Registry> registry;  // tells where Steam lives on Windows; may be null
+    core::UserEnvironment user;               // the system and its variables
+    std::shared_ptr<core::Registry> registry; // tells where Steam lives on Windows; may be null
     FolderReader readFolder;
     Clock clock;
     SearchBudget budget;

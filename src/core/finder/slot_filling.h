@@ -14,10 +14,10 @@ struct Placement {
 };
 
 struct SlotFilling {
-    std::vector<Placement> placed;  // first box first
-    std::size_t alreadyNamed = 0;   // files found that a box named already
-    std::vector<std::size_t> noRoom; // new files for which no empty box was left
-    std::vector<std::size_t> hidden; // originals the game never reads (see FoundConfig::hiddenBy)
+    std::vector<Placement> placed;         // first box first
+    std::size_t alreadyNamed = 0;          // files found that a box named already
+    std::vector<std::size_t> noRoom;       // new files for which no empty box was left
+    std::vector<std::size_t> hidden;       // originals the game never reads (see FoundConfig::hiddenBy)
     std::vector<std::size_t> unreadCopies; // Wine's VirtualStore copies (see FoundConfig::unreadFor)
 };
 

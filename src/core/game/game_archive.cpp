@@ -25,7 +25,7 @@ namespace core {
 // player is told of it rather than of a damaged archive.
 struct GameArchive::Source {
     std::FILE* file = nullptr;
-    std::string_view bytes; // the archive in memory, or the block last read of the file
+    std::string_view bytes;    // the archive in memory, or the block last read of the file
     std::uint64_t bytesAt = 0; // where `bytes` starts in the archive
     std::uint64_t size = 0;
     std::uint64_t at = 0;
@@ -129,39 +129,27 @@ std::size_t Source::read(char* buffer, std::size_t wanted)
 
 namespace {
 
-Source& sourceOf(voidpf stream)
-{
-    return *static_cast<Source*>(stream);
-}
+Source& sourceOf(voidpf stream) { return *static_cast<Source*>(stream); }
 
 // The archive is opened before minizip is given it, so that a failure to
 // open is the system's own.
-voidpf ZCALLBACK openSource(voidpf, const void* source, int)
-{
-    return const_cast<void*>(source);
-}
+voidpf ZCALLBACK openSource(voidpf, const void* source, int) { return const_cast<void*>(source); }
 
 uLong ZCALLBACK readSource(voidpf, voidpf stream, void* buffer, uLong size)
 {
     return static_cast<uLong>(sourceOf(stream).read(static_cast<char*>(buffer), size));
 }
 
-uLong ZCALLBACK writeSource(voidpf, voidpf, const void*, uLong)
-{
-    return 0;
-}
+uLong ZCALLBACK writeSource(voidpf, voidpf, const void*, uLong) { return 0; }
 
-ZPOS64_T ZCALLBACK tellSource(voidpf, voidpf stream)
-{
-    return sourceOf(stream).at;
-}
+ZPOS64_T ZCALLBACK tellSource(voidpf, voidpf stream) { return sourceOf(stream).at; }
 
 long ZCALLBACK seekSource(voidpf, voidpf stream, ZPOS64_T offset, int origin)
 {
     Source& source = sourceOf(stream);
-    const std::uint64_t from = origin == ZLIB_FILEFUNC_SEEK_END ? source.size
-                             : origin == ZLIB_FILEFUNC_SEEK_CUR ? source.at
-                                                                : 0;
+    const std::uint64_t from = origin == ZLIB_FILEFUNC_SEEK_END   ? source.size
+                               : origin == ZLIB_FILEFUNC_SEEK_CUR ? source.at
+                                                                  : 0;
     if (offset > std::numeric_limits<std::uint64_t>::max() - from)
         return -1;
     source.at = from + offset;
@@ -169,15 +157,9 @@ long ZCALLBACK seekSource(voidpf, voidpf stream, ZPOS64_T offset, int origin)
 }
 
 // The file is closed with the archive.
-int ZCALLBACK closeSource(voidpf, voidpf)
-{
-    return 0;
-}
+int ZCALLBACK closeSource(voidpf, voidpf) { return 0; }
 
-int ZCALLBACK sourceError(voidpf, voidpf stream)
-{
-    return sourceOf(stream).error != 0 ? 1 : 0;
-}
+int ZCALLBACK sourceError(voidpf, voidpf stream) { return sourceOf(stream).error != 0 ? 1 : 0; }
 
 // What a minizip result means to the player.
 std::string reasonOf(int result, const Source& source)
@@ -290,8 +272,8 @@ bool GameArchive::readDirectory()
             break;
         // The game keeps names as C strings: a NUL ends one.
         const std::size_t length = std::min<std::size_t>(info.size_filename, name.size());
-        directory_.push_back({std::string(name.data(), ::strnlen(name.data(), length)),
-                              position.pos_in_zip_directory, position.num_of_file});
+        directory_.push_back({std::string(name.data(), ::strnlen(name.data(), length)), position.pos_in_zip_directory,
+                              position.num_of_file});
         result = unzGoToNextFile(archive_);
     }
     if (result == UNZ_END_OF_LIST_OF_FILE)

@@ -140,15 +140,9 @@ const std::vector<std::string>* textsIn(const VoiceFileFound& voice, std::string
 
 } // namespace
 
-const std::vector<std::string>* RadioCalls::textsOf(std::string_view id) const
-{
-    return textsIn(male, id);
-}
+const std::vector<std::string>* RadioCalls::textsOf(std::string_view id) const { return textsIn(male, id); }
 
-const std::vector<std::string>* RadioCalls::femaleTextsOf(std::string_view id) const
-{
-    return textsIn(female, id);
-}
+const std::vector<std::string>* RadioCalls::femaleTextsOf(std::string_view id) const { return textsIn(female, id); }
 
 RadioCallsRead readRadioCalls(const std::string& firstTargetPath)
 {

@@ -11,9 +11,6 @@ bool isGameProgram(std::string_view program)
     return console::sameName(file, "sof2mp.exe");
 }
 
-bool gameIsRunning(const ProcessList& processes)
-{
-    return processes.anyProcessNamed(isGameProgram);
-}
+bool gameIsRunning(const ProcessList& processes) { return processes.anyProcessNamed(isGameProgram); }
 
 } // namespace core

@@ -70,10 +70,7 @@ private:
     std::size_t at_ = 0;
 };
 
-std::string cut(std::string_view text)
-{
-    return std::string(text.substr(0, kMaxCallText));
-}
+std::string cut(std::string_view text) { return std::string(text.substr(0, kMaxCallText)); }
 
 bool isGender(std::string_view word)
 {

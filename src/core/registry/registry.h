@@ -26,8 +26,8 @@ public:
     static constexpr Status kAccessDenied = 5;
     static constexpr Status kMoreData = 234;
 
-    static constexpr ValueType kText = 1;        // REG_SZ
-    static constexpr ValueType kDoubleWord = 4;  // REG_DWORD
+    static constexpr ValueType kText = 1;       // REG_SZ
+    static constexpr ValueType kDoubleWord = 4; // REG_DWORD
 
     // Reading a key's values and listing its subkeys; nothing more.
     static constexpr AccessMask kKeyRead = 0x20019;
@@ -50,9 +50,9 @@ public:
 std::unique_ptr<Registry> systemRegistry();
 
 enum class KeyRead {
-    Found,       // read; `keyVal` holds the value as text (or, for other types, is unchanged)
-    Unreadable,  // the key or the value cannot be read; `keyVal` is empty
-    NoData,      // the value holds no bytes at all; `keyVal` is empty
+    Found,      // read; `keyVal` holds the value as text (or, for other types, is unchanged)
+    Unreadable, // the key or the value cannot be read; `keyVal` is empty
+    NoData,     // the value holds no bytes at all; `keyVal` is empty
 };
 
 // Reads one value as text: REG_SZ as its text, REG_DWORD as "&h" and its bytes

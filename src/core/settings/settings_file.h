@@ -9,7 +9,7 @@
 namespace core {
 
 struct SettingsRead {
-    TargetList targets;                     // seven empty texts when the read failed
+    TargetList targets; // seven empty texts when the read failed
     std::optional<FileError> error;
 };
 

@@ -5,10 +5,7 @@
 namespace core {
 namespace {
 
-FileError noHomeFolder()
-{
-    return FileError{"dims.dll", "no home folder is set for your user account"};
-}
+FileError noHomeFolder() { return FileError{"dims.dll", "no home folder is set for your user account"}; }
 
 } // namespace
 

@@ -14,10 +14,7 @@ namespace {
 
 constexpr char kGameConfigName[] = "sof2mp.cfg";
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Blanks around are asked about on their own.
 bool isGameConfigName(std::string name)

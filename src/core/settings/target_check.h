@@ -25,8 +25,8 @@ struct TargetCheck {
     bool refused() const { return !notFullPath.empty(); }
     bool allUsable() const
     {
-        return !refused() && blanksAround.empty() && sameFile.empty() && notSof2mpCfg.empty()
-            && missingFolder.empty() && folders.empty();
+        return !refused() && blanksAround.empty() && sameFile.empty() && notSof2mpCfg.empty() && missingFolder.empty()
+               && folders.empty();
     }
 };
 

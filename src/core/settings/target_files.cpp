@@ -7,15 +7,9 @@
 namespace core {
 namespace {
 
-bool isSeparator(char c, System system)
-{
-    return c == '/' || (system == System::Windows && c == '\\');
-}
+bool isSeparator(char c, System system) { return c == '/' || (system == System::Windows && c == '\\'); }
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 System thisSystem()
 {
@@ -37,13 +31,10 @@ bool isFullPath(const std::string& name, System system)
         return true;
     // "\\server\share\...": two separators, then a server name.
     return name.size() >= 3 && isSeparator(name[0], system) && isSeparator(name[1], system)
-        && !isSeparator(name[2], system);
+           && !isSeparator(name[2], system);
 }
 
-bool isFullPath(const std::string& name)
-{
-    return isFullPath(name, thisSystem());
-}
+bool isFullPath(const std::string& name) { return isFullPath(name, thisSystem()); }
 
 std::vector<TargetFile> distinctTargets(const TargetList& targets)
 {

@@ -2,10 +2,7 @@
 
 namespace core {
 
-TargetList::Texts TargetList::texts() const
-{
-    return {addrs, filea, fileb, filec, filed, filee, filef};
-}
+TargetList::Texts TargetList::texts() const { return {addrs, filea, fileb, filec, filed, filee, filef}; }
 
 TargetList TargetList::fromTexts(const Texts& texts)
 {

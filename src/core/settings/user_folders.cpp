@@ -14,17 +14,14 @@ namespace {
 constexpr const char* kSettingsFileName = "dims.dll";
 constexpr const char* kLegacySettingsFile = "c:\\windows\\system32\\dims.dll";
 
-char separator(System system)
-{
-    return system == System::Windows ? '\\' : '/';
-}
+char separator(System system) { return system == System::Windows ? '\\' : '/'; }
 
 // Joins with the system's separator, without doubling one the folder ends in.
 std::string join(System system, std::string folder, const std::string& name)
 {
     const char sep = separator(system);
-    const bool endsInSeparator = !folder.empty()
-        && (folder.back() == sep || (system == System::Windows && folder.back() == '/'));
+    const bool endsInSeparator =
+        !folder.empty() && (folder.back() == sep || (system == System::Windows && folder.back() == '/'));
     if (!endsInSeparator)
         folder += sep;
     return folder + name;
@@ -36,8 +33,8 @@ std::optional<std::string> baseFolder(const UserEnvironment& environment, const 
                                       const std::string& home, const std::string& fallback)
 {
     const std::string value = environment.variable(variable);
-    const bool usable = environment.system == System::Windows ? !value.empty()
-                                                               : (!value.empty() && value.front() == '/');
+    const bool usable =
+        environment.system == System::Windows ? !value.empty() : (!value.empty() && value.front() == '/');
     if (usable)
         return value;
     const std::string homeFolder = environment.variable(home);
@@ -99,10 +96,7 @@ std::optional<SettingsLocation> settingsLocation(const UserEnvironment& environm
     return location;
 }
 
-std::optional<SettingsLocation> settingsLocation()
-{
-    return settingsLocation(currentEnvironment());
-}
+std::optional<SettingsLocation> settingsLocation() { return settingsLocation(currentEnvironment()); }
 
 std::optional<std::string> lookFile(const UserEnvironment& environment)
 {
@@ -112,10 +106,7 @@ std::optional<std::string> lookFile(const UserEnvironment& environment)
     return join(environment.system, *folder, "look.txt");
 }
 
-std::optional<std::string> lookFile()
-{
-    return lookFile(currentEnvironment());
-}
+std::optional<std::string> lookFile() { return lookFile(currentEnvironment()); }
 
 std::optional<std::string> backupFolder(const UserEnvironment& environment)
 {
@@ -125,10 +116,7 @@ std::optional<std::string> backupFolder(const UserEnvironment& environment)
     return join(environment.system, *folder, "backups");
 }
 
-std::optional<std::string> backupFolder()
-{
-    return backupFolder(currentEnvironment());
-}
+std::optional<std::string> backupFolder() { return backupFolder(currentEnvironment()); }
 
 std::optional<FileError> createFolderFor(const std::string& file)
 {

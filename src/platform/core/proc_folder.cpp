@@ -1,14 +1,13 @@
 #include "platform/core/proc_folder.h"
 
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-
-#include <dirent.h>
-#include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -86,7 +85,4 @@ bool ProcFolder::anyProcessNamed(const NameTest& matches) const
 
 } // namespace platform
 
-std::unique_ptr<core::ProcessList> core::systemProcessList()
-{
-    return std::make_unique<platform::ProcFolder>();
-}
+std::unique_ptr<core::ProcessList> core::systemProcessList() { return std::make_unique<platform::ProcFolder>(); }

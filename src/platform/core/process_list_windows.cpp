@@ -19,8 +19,7 @@ public:
         PROCESSENTRY32W entry{};
         entry.dwSize = sizeof entry;
         bool found = false;
-        for (BOOL more = ::Process32FirstW(snapshot, &entry); more && !found;
-             more = ::Process32NextW(snapshot, &entry))
+        for (BOOL more = ::Process32FirstW(snapshot, &entry); more && !found; more = ::Process32NextW(snapshot, &entry))
             found = matches(narrowed(entry.szExeFile));
         ::CloseHandle(snapshot);
         return found;
@@ -40,7 +39,4 @@ private:
 } // namespace
 } // namespace platform
 
-std::unique_ptr<core::ProcessList> core::systemProcessList()
-{
-    return std::make_unique<platform::ToolhelpProcesses>();
-}
+std::unique_ptr<core::ProcessList> core::systemProcessList() { return std::make_unique<platform::ToolhelpProcesses>(); }

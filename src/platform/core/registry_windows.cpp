@@ -10,10 +10,7 @@ using core::Registry;
 static_assert(Registry::kKeyRead == KEY_READ, "read access must match the system's KEY_READ");
 
 // Predefined roots are 32-bit values that the system sign-extends into handles.
-HKEY rootHandle(Registry::Root root)
-{
-    return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root)));
-}
+HKEY rootHandle(Registry::Root root) { return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root))); }
 
 class WindowsRegistry final : public Registry {
 public:
@@ -43,7 +40,4 @@ public:
 } // namespace
 } // namespace platform
 
-std::unique_ptr<core::Registry> core::systemRegistry()
-{
-    return std::make_unique<platform::WindowsRegistry>();
-}
+std::unique_ptr<core::Registry> core::systemRegistry() { return std::make_unique<platform::WindowsRegistry>(); }

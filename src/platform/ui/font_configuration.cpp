@@ -14,10 +14,7 @@ FontConfigurationPreload::FontConfigurationPreload()
 #endif
 }
 
-FontConfigurationPreload::~FontConfigurationPreload()
-{
-    wait();
-}
+FontConfigurationPreload::~FontConfigurationPreload() { wait(); }
 
 void FontConfigurationPreload::wait()
 {

@@ -33,13 +33,20 @@ char32_t characterOf(KeySym symbol)
     if ((symbol & 0xFF000000) == 0x01000000)
         return static_cast<char32_t>(symbol & 0x00FFFFFF);
     switch (symbol) {
-    case XK_dead_grave: return U'`';
-    case XK_dead_acute: return U'\u00B4';
-    case XK_dead_circumflex: return U'^';
-    case XK_dead_tilde: return U'~';
-    case XK_dead_diaeresis: return U'\u00A8';
-    case XK_dead_cedilla: return U'\u00B8';
-    default: return 0;
+    case XK_dead_grave:
+        return U'`';
+    case XK_dead_acute:
+        return U'\u00B4';
+    case XK_dead_circumflex:
+        return U'^';
+    case XK_dead_tilde:
+        return U'~';
+    case XK_dead_diaeresis:
+        return U'\u00A8';
+    case XK_dead_cedilla:
+        return U'\u00B8';
+    default:
+        return 0;
     }
 }
 #endif

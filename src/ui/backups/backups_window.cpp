@@ -1,11 +1,11 @@
 #include "ui/backups/backups_window.h"
+#include "ui_backups_window.h"
 
 #include "core/files/file_copy.h"
 #include "core/settings/user_folders.h"
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"
 #include "ui/services/player_messages.h"
-#include "ui_backups_window.h"
 #include "ui/widgets/fixed_window.h"
 
 #include <QDate>
@@ -135,8 +135,8 @@ std::optional<core::BackupCopy> BackupsWindow::copyAt(int row) const
 
 void BackupsWindow::restoreChosen()
 {
-    const std::optional<core::BackupCopy> copy
-        = copyAt(ui->backupList->indexOfTopLevelItem(ui->backupList->currentItem()));
+    const std::optional<core::BackupCopy> copy =
+        copyAt(ui->backupList->indexOfTopLevelItem(ui->backupList->currentItem()));
     if (!copy || !folder_)
         return;
     const QString when = backupTimeText(copy->made);
@@ -146,7 +146,7 @@ void BackupsWindow::restoreChosen()
     // Told apart beforehand: a file that is missing or already equal is not kept again.
     std::error_code error;
     const bool keepsCopy = std::filesystem::exists(std::filesystem::path(copy->target), error)
-        && !core::sameContent(copy->file.string(), copy->target).value_or(false);
+                           && !core::sameContent(copy->file.string(), copy->target).value_or(false);
     core::BackupStore store(*folder_);
     const std::optional<core::FileError> failure = core::restoreBackup(*copy, store);
     refresh();

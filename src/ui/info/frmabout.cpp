@@ -2,9 +2,9 @@
 #include "ui_frmabout.h"
 
 #include "quillet_version.h"
-#include "ui/services/app_info.h"
 #include "ui/info/sysinfo_launcher.h"
 #include "ui/look/window_look.h"
+#include "ui/services/app_info.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -65,14 +65,8 @@ void frmAbout::load()
 
 // Closed rather than hidden, so that when this was the last window shown the
 // program ends as it would after the title-bar close.
-void frmAbout::accept()
-{
-    closeKeepingBuilt();
-}
+void frmAbout::accept() { closeKeepingBuilt(); }
 
-void frmAbout::reject()
-{
-    closeKeepingBuilt();
-}
+void frmAbout::reject() { closeKeepingBuilt(); }
 
 } // namespace ui

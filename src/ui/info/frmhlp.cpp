@@ -1,7 +1,7 @@
 #include "ui/info/frmhlp.h"
+#include "ui_frmhlp.h"
 
 #include "ui/look/window_look.h"
-#include "ui_frmhlp.h"
 
 #include <QKeySequence>
 #include <QPalette>

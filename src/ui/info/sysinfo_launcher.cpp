@@ -1,8 +1,8 @@
 #include "ui/info/sysinfo_launcher.h"
 
 #include "core/registry/registry.h"
-#include "ui/services/player_messages.h"
 #include "platform/ui/text_encoding.h"
+#include "ui/services/player_messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,10 +24,7 @@ constexpr char kProgramName[] = "\\MSINFO32.EXE";
 // In order of preference: the desktops' own first.
 constexpr const char* kSearchedPrograms[] = {"kinfocenter", "hardinfo2", "hardinfo", "lshw-gtk"};
 
-void tellUnavailable(QWidget* parent)
-{
-    player::tell(parent, player::sysInfoUnavailableMessage());
-}
+void tellUnavailable(QWidget* parent) { player::tell(parent, player::sysInfoUnavailableMessage()); }
 
 void start(QWidget* parent, const QString& program, const platform::ProgramStart& startProgram)
 {

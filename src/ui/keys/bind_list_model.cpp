@@ -85,9 +85,10 @@ QString BindListModel::shownOf(const Row& row) const
         return shown.isEmpty() ? tr("The name stays as it is") : tr("New name: %1").arg(shown);
     case core::Delivery::Chat:
     case core::Delivery::TeamChat:
-        shown = visibleText(core::chatLine(playerName_, row.message, core::kKindTable[row.kind].delivery == core::Delivery::TeamChat,
-                                           core::kKindTable[row.kind].delivery == core::Delivery::TeamChat ? core::Side::RedTeam
-                                                                                                   : core::Side::NoTeams));
+        shown = visibleText(
+            core::chatLine(playerName_, row.message, core::kKindTable[row.kind].delivery == core::Delivery::TeamChat,
+                           core::kKindTable[row.kind].delivery == core::Delivery::TeamChat ? core::Side::RedTeam
+                                                                                           : core::Side::NoTeams));
         return shown.isEmpty() ? tr("The game says nothing") : shown;
     case core::Delivery::Sound:
         break;
@@ -103,15 +104,9 @@ QString BindListModel::shownOf(const Row& row) const
     return visibleText(core::radioLine(playerName_, texts->front(), core::Side::RedTeam));
 }
 
-int BindListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(rows_.size());
-}
+int BindListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
-int BindListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
+int BindListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant BindListModel::data(const QModelIndex& index, int role) const
 {

@@ -34,33 +34,90 @@ std::vector<DrawnKey> layOut()
     const auto row = [](int number) { return number * kRowHeight + 1; }; // a gap below the function row
 
     addRow(keys, 0, top,
-           {{"Esc", "ESCAPE"}, {"", "", 4}, {"F1", "F1"}, {"F2", "F2"}, {"F3", "F3"}, {"F4", "F4"}, {"", "", 2},
-            {"F5", "F5"}, {"F6", "F6"}, {"F7", "F7"}, {"F8", "F8"}, {"", "", 2}, {"F9", "F9"}, {"F10", "F10"},
-            {"F11", "F11"}, {"F12", "F12"}});
+           {{"Esc", "ESCAPE"},
+            {"", "", 4},
+            {"F1", "F1"},
+            {"F2", "F2"},
+            {"F3", "F3"},
+            {"F4", "F4"},
+            {"", "", 2},
+            {"F5", "F5"},
+            {"F6", "F6"},
+            {"F7", "F7"},
+            {"F8", "F8"},
+            {"", "", 2},
+            {"F9", "F9"},
+            {"F10", "F10"},
+            {"F11", "F11"},
+            {"F12", "F12"}});
     addRow(keys, kNavigationLeft + 8, top, {{"Pause", "PAUSE"}});
 
     addRow(keys, 0, row(1),
-           {{"`", "`"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}, {"7", "7"},
-            {"8", "8"}, {"9", "9"}, {"0", "0"}, {"-", "-"}, {"=", "="}, {"Backspace", "BACKSPACE", 8}});
+           {{"`", "`"},
+            {"1", "1"},
+            {"2", "2"},
+            {"3", "3"},
+            {"4", "4"},
+            {"5", "5"},
+            {"6", "6"},
+            {"7", "7"},
+            {"8", "8"},
+            {"9", "9"},
+            {"0", "0"},
+            {"-", "-"},
+            {"=", "="},
+            {"Backspace", "BACKSPACE", 8}});
     addRow(keys, 0, row(2),
-           {{"Tab", "TAB", 6}, {"Q", "q"}, {"W", "w"}, {"E", "e"}, {"R", "r"}, {"T", "t"}, {"Y", "y"}, {"U", "u"},
-            {"I", "i"}, {"O", "o"}, {"P", "p"}, {"[", "["}, {"]", "]"}, {"\\", "\\", 6}});
+           {{"Tab", "TAB", 6},
+            {"Q", "q"},
+            {"W", "w"},
+            {"E", "e"},
+            {"R", "r"},
+            {"T", "t"},
+            {"Y", "y"},
+            {"U", "u"},
+            {"I", "i"},
+            {"O", "o"},
+            {"P", "p"},
+            {"[", "["},
+            {"]", "]"},
+            {"\\", "\\", 6}});
     addRow(keys, 0, row(3),
-           {{"Caps Lock", "CAPSLOCK", 7}, {"A", "a"}, {"S", "s"}, {"D", "d"}, {"F", "f"}, {"G", "g"}, {"H", "h"},
-            {"J", "j"}, {"K", "k"}, {"L", "l"}, {";", "SEMICOLON"}, {"'", "'"}, {"Enter", "ENTER", 9}});
+           {{"Caps Lock", "CAPSLOCK", 7},
+            {"A", "a"},
+            {"S", "s"},
+            {"D", "d"},
+            {"F", "f"},
+            {"G", "g"},
+            {"H", "h"},
+            {"J", "j"},
+            {"K", "k"},
+            {"L", "l"},
+            {";", "SEMICOLON"},
+            {"'", "'"},
+            {"Enter", "ENTER", 9}});
     addRow(keys, 0, row(4),
-           {{"Shift", "SHIFT", 9}, {"Z", "z"}, {"X", "x"}, {"C", "c"}, {"V", "v"}, {"B", "b"}, {"N", "n"},
-            {"M", "m"}, {",", ","}, {".", "."}, {"/", "/"}, {"Shift", "SHIFT", 11}});
-    addRow(keys, 0, row(5), {{"Ctrl", "CTRL", 6}, {"Alt", "ALT", 6}, {"Space", "SPACE", 36}, {"Alt", "ALT", 6},
-                             {"Ctrl", "CTRL", 6}});
+           {{"Shift", "SHIFT", 9},
+            {"Z", "z"},
+            {"X", "x"},
+            {"C", "c"},
+            {"V", "v"},
+            {"B", "b"},
+            {"N", "n"},
+            {"M", "m"},
+            {",", ","},
+            {".", "."},
+            {"/", "/"},
+            {"Shift", "SHIFT", 11}});
+    addRow(keys, 0, row(5),
+           {{"Ctrl", "CTRL", 6}, {"Alt", "ALT", 6}, {"Space", "SPACE", 36}, {"Alt", "ALT", 6}, {"Ctrl", "CTRL", 6}});
 
     addRow(keys, kNavigationLeft, row(1), {{"Ins", "INS"}, {"Home", "HOME"}, {"PgUp", "PGUP"}});
     addRow(keys, kNavigationLeft, row(2), {{"Del", "DEL"}, {"End", "END"}, {"PgDn", "PGDN"}});
     addRow(keys, kNavigationLeft + 4, row(4), {{"Up", "UPARROW"}});
     addRow(keys, kNavigationLeft, row(5), {{"Left", "LEFTARROW"}, {"Down", "DOWNARROW"}, {"Right", "RIGHTARROW"}});
 
-    addRow(keys, kKeypadLeft, row(1),
-           {{"Num", "KP_NUMLOCK"}, {"/", "KP_SLASH"}, {"*", "KP_STAR"}, {"-", "KP_MINUS"}});
+    addRow(keys, kKeypadLeft, row(1), {{"Num", "KP_NUMLOCK"}, {"/", "KP_SLASH"}, {"*", "KP_STAR"}, {"-", "KP_MINUS"}});
     addRow(keys, kKeypadLeft, row(2),
            {{"7", "KP_HOME"}, {"8", "KP_UPARROW"}, {"9", "KP_PGUP"}, {"+", "KP_PLUS", 4, 8}});
     addRow(keys, kKeypadLeft, row(3), {{"4", "KP_LEFTARROW"}, {"5", "KP_5"}, {"6", "KP_RIGHTARROW"}});
@@ -69,8 +126,13 @@ std::vector<DrawnKey> layOut()
     addRow(keys, kKeypadLeft, row(5), {{"0", "KP_INS", 8}, {".", "KP_DEL"}});
 
     addRow(keys, 0, row(6) + 2,
-           {{"Mouse 1", "MOUSE1", 8}, {"Mouse 2", "MOUSE2", 8}, {"Mouse 3", "MOUSE3", 8}, {"Mouse 4", "MOUSE4", 8},
-            {"Mouse 5", "MOUSE5", 8}, {"Wheel up", "MWHEELUP", 8}, {"Wheel down", "MWHEELDOWN", 8}});
+           {{"Mouse 1", "MOUSE1", 8},
+            {"Mouse 2", "MOUSE2", 8},
+            {"Mouse 3", "MOUSE3", 8},
+            {"Mouse 4", "MOUSE4", 8},
+            {"Mouse 5", "MOUSE5", 8},
+            {"Wheel up", "MWHEELUP", 8},
+            {"Wheel down", "MWHEELDOWN", 8}});
     return keys;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/keys/keys_window.h"
+#include "ui_keys_window.h"
 
 #include "core/composer/bind_reading.h"
 #include "core/composer/chat_preview.h"
@@ -13,12 +14,11 @@
 #include "ui/keys/bind_list_model.h"
 #include "ui/keys/key_button.h"
 #include "ui/keys/keyboard_layout.h"
-#include "ui/widgets/game_input.h"
 #include "ui/look/window_look.h"
+#include "ui/widgets/fixed_window.h"
+#include "ui/widgets/game_input.h"
 #include "ui/widgets/press_key_button.h"
 #include "ui/widgets/radio_calls_reader.h"
-#include "ui_keys_window.h"
-#include "ui/widgets/fixed_window.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -55,7 +55,8 @@ QString whyNotEditable(const core::BindReading& reading)
     const QString detail = platform::fromGameText(reading.detail);
     switch (*reading.unshown) {
     case core::Unshown::AnotherCommand:
-        return KeysWindow::tr("Cannot edit: the key runs %1, which is not Name, Say, Say_Team or VSay_Team.").arg(detail);
+        return KeysWindow::tr("Cannot edit: the key runs %1, which is not Name, Say, Say_Team or VSay_Team.")
+            .arg(detail);
     case core::Unshown::SeveralCommands:
         return KeysWindow::tr("Cannot edit: the key runs more than one command.");
     case core::Unshown::RadioCallNotOneWord:
@@ -87,10 +88,7 @@ int lineOf(const std::string& text, std::size_t at)
 }
 
 // The object name a drawn key is found by.
-QString keyObjectName(const std::string& gameName)
-{
-    return QStringLiteral("Key_") + QString::fromStdString(gameName);
-}
+QString keyObjectName(const std::string& gameName) { return QStringLiteral("Key_") + QString::fromStdString(gameName); }
 
 // What a bound key runs, command by command; a single command as the file holds it.
 QStringList commandsShown(const std::string& bound)
@@ -145,8 +143,8 @@ void KeysWindow::buildKeyboard()
     for (const DrawnKey& drawn : drawnKeyboard()) {
         const std::string name(drawn.gameName);
         const bool option = listed.count(core::console::keyNamed(name).value_or(-1)) > 0;
-        auto* key = new KeyButton(QString::fromLatin1(drawn.label.data(), qsizetype(drawn.label.size())), name,
-                                  option, ui->keyboard);
+        auto* key = new KeyButton(QString::fromLatin1(drawn.label.data(), qsizetype(drawn.label.size())), name, option,
+                                  ui->keyboard);
         key->setObjectName(keyObjectName(name));
         key->setGeometry(drawn.x * kQuarter, drawn.y * kQuarter, drawn.width * kQuarter, drawn.height * kQuarter);
         key->installEventFilter(this);
@@ -279,8 +277,8 @@ KeyButton* KeysWindow::drawnKey(const std::string& name) const
 
 void KeysWindow::readBindings()
 {
-    const std::optional<std::string> config = targets_.addrs.empty() ? std::nullopt
-                                                                     : core::console::readConfigHead(targets_.addrs);
+    const std::optional<std::string> config =
+        targets_.addrs.empty() ? std::nullopt : core::console::readConfigHead(targets_.addrs);
     const std::string text = config.value_or(std::string());
     std::map<core::console::Key, std::string> bindings = core::bindingsIn(text);
     playerName_ = core::console::settingValue(text, "name").value_or(std::string(core::kDefaultPlayerName));
@@ -333,8 +331,9 @@ void KeysWindow::showBindingOf(KeyButton* key)
         ui->bindingNote->clear();
         return;
     }
-    ui->bindingNote->setText(QStringLiteral("%1 (%2): %3")
-                                .arg(key->text(), QString::fromStdString(key->gameName()), key->accessibleDescription()));
+    ui->bindingNote->setText(
+        QStringLiteral("%1 (%2): %3")
+            .arg(key->text(), QString::fromStdString(key->gameName()), key->accessibleDescription()));
     const std::optional<core::console::Key> number = core::console::keyNamed(key->gameName());
     const auto bound = number ? bindings_.find(*number) : bindings_.end();
     if (bound == bindings_.end())
@@ -392,7 +391,8 @@ void KeysWindow::keyPressEvent(QKeyEvent* event)
     }
     auto* from = qobject_cast<KeyButton*>(focusWidget());
     const int pressed = event->key();
-    if (from && (pressed == Qt::Key_Left || pressed == Qt::Key_Right || pressed == Qt::Key_Up || pressed == Qt::Key_Down)) {
+    if (from
+        && (pressed == Qt::Key_Left || pressed == Qt::Key_Right || pressed == Qt::Key_Up || pressed == Qt::Key_Down)) {
         moveFocus(from, pressed);
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/console/key_places.h"
 #include "core/composer/bind_composer.h"
 #include "core/console/key_names.h"
+#include "core/console/key_places.h"
 #include "core/settings/target_list.h"
 #include "ui/widgets/secondary_window.h"
 
@@ -99,8 +99,8 @@ private:
     BindListModel* list_ = nullptr;
     QSortFilterProxyModel* sortedList_ = nullptr;
     std::string playerName_;
-    KeyButton* shown_ = nullptr;              // the key whose bind is shown
-    RadioCallsReader& radioCalls_;            // asked to read when a radio bind is first listed
+    KeyButton* shown_ = nullptr;   // the key whose bind is shown
+    RadioCallsReader& radioCalls_; // asked to read when a radio bind is first listed
     QFileSystemWatcher watcher_;
 };
 

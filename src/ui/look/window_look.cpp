@@ -59,21 +59,14 @@ double channel(int value)
 QColor mixed(const QColor& from, const QColor& to, double share)
 {
     auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()),
-                  from.alpha());
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()), from.alpha());
 }
 
 } // namespace
 
-const Colours& colours()
-{
-    return currentScheme == Scheme::HighContrast ? kHighContrast : kSpecified;
-}
+const Colours& colours() { return currentScheme == Scheme::HighContrast ? kHighContrast : kSpecified; }
 
-Scheme scheme()
-{
-    return currentScheme;
-}
+Scheme scheme() { return currentScheme; }
 
 void setScheme(Scheme wanted)
 {
@@ -138,10 +131,7 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    setColour(widget, QPalette::WindowText, colour);
-}
+void setTextColour(QWidget* widget, const QColor& colour) { setColour(widget, QPalette::WindowText, colour); }
 
 void fill(QWidget* widget, const QColor& colour)
 {

@@ -57,10 +57,7 @@ void ChatTokenPages::appendToken(int row)
         appendToMessage(*message_, core::kChatTokenTable.at(std::size_t(row)).token);
 }
 
-void ChatTokenPages::flipPage()
-{
-    showFirstPage(!firstPageShown_);
-}
+void ChatTokenPages::flipPage() { showFirstPage(!firstPageShown_); }
 
 void ChatTokenPages::showFirstPage(bool first)
 {

@@ -17,9 +17,8 @@ class ChatTokenPages : public QObject {
     Q_OBJECT
 
 public:
-    ChatTokenPages(QObject* parent, const QList<QAbstractButton*>& firstPage,
-                   const QList<QAbstractButton*>& secondPage, QAbstractButton* pageButton,
-                   const QList<const QAbstractButton*>& messageKinds, QLineEdit* message);
+    ChatTokenPages(QObject* parent, const QList<QAbstractButton*>& firstPage, const QList<QAbstractButton*>& secondPage,
+                   QAbstractButton* pageButton, const QList<const QAbstractButton*>& messageKinds, QLineEdit* message);
 
 private:
     void appendToken(int row);

@@ -26,7 +26,7 @@ void installColourPalette(const QList<ClickableLabel*>& labels, QLineEdit* messa
             if (ownGround)
                 look::setColour(label, QPalette::Window,
                                 look::contrast(colour, Qt::black) >= look::contrast(colour, Qt::white) ? Qt::black
-                                                                                                     : Qt::white);
+                                                                                                       : Qt::white);
             else if (QWidget* parent = label->parentWidget())
                 look::setColour(label, QPalette::Window, parent->palette().color(QPalette::Window));
             label->setAutoFillBackground(ownGround);

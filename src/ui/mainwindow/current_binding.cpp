@@ -28,15 +28,9 @@ void paintNote(QLabel& note, bool warning)
     look::setTextColour(&note, warning ? QColor(255, 255, 0) : QColor(Qt::white));
 }
 
-QString replacesSentence()
-{
-    return Note::tr("%1 already does \"%2\"; the new bind replaces it.");
-}
+QString replacesSentence() { return Note::tr("%1 already does \"%2\"; the new bind replaces it."); }
 
-QString freeSentence()
-{
-    return Note::tr("%1 is free.");
-}
+QString freeSentence() { return Note::tr("%1 is free."); }
 
 // The sentence on what the key does now, on one line of the note: a long
 // command is shortened so the key and the rest of the sentence stay in view.
@@ -59,11 +53,21 @@ QString heldVerb(const std::string& command)
         const char* verb;
     };
     static const Held kHeld[] = {
-        {"+attack", "fires"},           {"+altattack", "uses the alternate attack"}, {"+forward", "moves forward"},
-        {"+back", "moves back"},        {"+moveleft", "moves left"},           {"+moveright", "moves right"},
-        {"+moveup", "jumps"},           {"+movedown", "crouches"},             {"+use", "uses"},
-        {"+reload", "reloads"},         {"+zoom", "zooms"},                    {"+leanleft", "leans left"},
-        {"+leanright", "leans right"},  {"+scores", "shows the scores"},       {"+strafe", "strafes"},
+        {"+attack", "fires"},
+        {"+altattack", "uses the alternate attack"},
+        {"+forward", "moves forward"},
+        {"+back", "moves back"},
+        {"+moveleft", "moves left"},
+        {"+moveright", "moves right"},
+        {"+moveup", "jumps"},
+        {"+movedown", "crouches"},
+        {"+use", "uses"},
+        {"+reload", "reloads"},
+        {"+zoom", "zooms"},
+        {"+leanleft", "leans left"},
+        {"+leanright", "leans right"},
+        {"+scores", "shows the scores"},
+        {"+strafe", "strafes"},
     };
     for (const Held& held : kHeld)
         if (core::console::sameName(held.command, command))
@@ -84,10 +88,7 @@ QString heldWarning(const KeyNoteWords& key, const std::string& held, const QStr
 
 // Sizes as players see them in their file managers: 20,000 bytes is 20 KB,
 // and the 16,384 of the game's buffer 16 KB.
-QString kilobytes(std::uint64_t bytes)
-{
-    return QString::number(std::llround(static_cast<double>(bytes) / 1024.0));
-}
+QString kilobytes(std::uint64_t bytes) { return QString::number(std::llround(static_cast<double>(bytes) / 1024.0)); }
 
 } // namespace
 
@@ -105,7 +106,7 @@ QStringList configSizeWarnings(const std::vector<TargetSize>& targets, std::uint
         if (!target.size)
             continue;
         const QString name = target.first ? QFileInfo(platform::fromNativePath(target.path)).fileName()
-                                     : platform::fromNativePath(target.path);
+                                          : platform::fromNativePath(target.path);
         switch (core::console::configRunAfter(*target.size, appended)) {
         case core::console::ConfigRun::Runs:
             break;

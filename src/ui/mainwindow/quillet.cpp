@@ -1,36 +1,36 @@
 #include "ui/mainwindow/quillet.h"
+#include "ui_quillet.h"
 
-#include "ui/services/player_messages.h"
 #include "core/composer/append_bind.h"
-#include "core/composer/undo_append.h"
-#include "core/files/synchronise.h"
-#include "core/files/backup_store.h"
-#include "core/settings/target_files.h"
-#include "core/settings/user_folders.h"
 #include "core/composer/chat_preview.h"
+#include "core/composer/undo_append.h"
 #include "core/composer/vocabulary.h"
 #include "core/console/config_file.h"
 #include "core/console/key_names.h"
+#include "core/files/backup_store.h"
+#include "core/files/synchronise.h"
+#include "core/settings/target_files.h"
+#include "core/settings/user_folders.h"
+#include "platform/ui/text_encoding.h"
+#include "ui/look/window_look.h"
 #include "ui/mainwindow/append_question.h"
 #include "ui/mainwindow/chat_token_pages.h"
 #include "ui/mainwindow/colour_palette.h"
 #include "ui/mainwindow/current_binding.h"
+#include "ui/mainwindow/help_icons.h"
+#include "ui/mainwindow/refusal_note.h"
+#include "ui/services/player_messages.h"
+#include "ui/widgets/fixed_window.h"
 #include "ui/widgets/game_chat_preview.h"
 #include "ui/widgets/game_input.h"
-#include "ui/mainwindow/help_icons.h"
-#include "ui/widgets/radio_calls_reader.h"
-#include "ui/mainwindow/refusal_note.h"
 #include "ui/widgets/press_key_button.h"
+#include "ui/widgets/radio_calls_reader.h"
 #include "ui/widgets/single_line_validator.h"
-#include "platform/ui/text_encoding.h"
-#include "ui/look/window_look.h"
-#include "ui_quillet.h"
-#include "ui/widgets/fixed_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -45,10 +45,7 @@ constexpr QSize kClientArea{642, 564};
 const QColor kNoteColour{255, 255, 128};
 
 // The id `vsay_team` sends for a row of the sound table: its token without the leading space.
-std::string_view soundId(std::size_t row)
-{
-    return core::kSoundTable[row].substr(1);
-}
+std::string_view soundId(std::size_t row) { return core::kSoundTable[row].substr(1); }
 
 std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options)
 {
@@ -62,8 +59,12 @@ std::optional<std::size_t> selectedRow(const std::vector<QRadioButton*>& options
 
 quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldContentAtStart,
                  const core::ProcessList& processes, RadioCallsReader& radioCalls, std::function<void()> exitNow)
-    : targets_(targets), firstTargetHeldContentAtStart_(firstTargetHeldContentAtStart), processes_(processes),
-      exitNow_(std::move(exitNow)), ui(std::make_unique<Ui::quillet>()), radioCalls_(radioCalls)
+    : targets_(targets),
+      firstTargetHeldContentAtStart_(firstTargetHeldContentAtStart),
+      processes_(processes),
+      exitNow_(std::move(exitNow)),
+      ui(std::make_unique<Ui::quillet>()),
+      radioCalls_(radioCalls)
 {
     // Set before the controls are made, so each is laid out once, in this
     // font. The widest option caption, "KeyPad - Home", fits its button from
@@ -118,9 +119,8 @@ quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldCon
     connect(ui->options, &QAction::triggered, this, &quillet::optionsRequested);
     connect(ui->About, &QAction::triggered, this, &quillet::aboutRequested);
     connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
-    connect(ui->highContrast, &QAction::toggled, this, [](bool on) {
-        look::setScheme(on ? look::Scheme::HighContrast : look::Scheme::Specified);
-    });
+    connect(ui->highContrast, &QAction::toggled, this,
+            [](bool on) { look::setScheme(on ? look::Scheme::HighContrast : look::Scheme::Specified); });
     connect(ui->UndoBind, &QAction::triggered, this, &quillet::undoLastBind);
     connect(ui->Keys, &QAction::triggered, this, &quillet::keysRequested);
     connect(ui->Backups, &QAction::triggered, this, &quillet::backupsRequested);
@@ -169,8 +169,8 @@ void quillet::decorateMessages()
         if (core::kKindTable[row].takesMessage())
             messageKinds.append(kindOptions_[row]);
     new ChatTokenPages(this,
-                       {ui->Command2_2, ui->Command2_3, ui->Command2_4, ui->Command2_5, ui->Command2_6,
-                        ui->Command2_7, ui->Command2_8, ui->Command2_9},
+                       {ui->Command2_2, ui->Command2_3, ui->Command2_4, ui->Command2_5, ui->Command2_6, ui->Command2_7,
+                        ui->Command2_8, ui->Command2_9},
                        {ui->Command2_10}, ui->Command10, messageKinds, ui->Text3);
 
     auto* helpIcons = new HelpIcons(ui->clientArea, {ui->clientArea, ui->Frame1, ui->Frame3},
@@ -298,8 +298,9 @@ QString quillet::radioCallTip(const core::RadioCalls& calls, std::string_view id
     if ((female && male && *female == *male) || (!female && !male))
         return told;
     if (!female)
-        return told + tr("\nWith a female model, your game has no radio call %1: it does nothing")
-                          .arg(QString::fromLatin1(id));
+        return told
+               + tr("\nWith a female model, your game has no radio call %1: it does nothing")
+                     .arg(QString::fromLatin1(id));
     if (female->empty())
         return told + tr("\nWith a female model, it plays nothing");
     return told + tr("\nWith a female model, your team sees %1").arg(seenAs(*female));
@@ -346,8 +347,8 @@ QStringList quillet::radioWarnings() const
 std::optional<core::Selection> quillet::selectionInBoxes(QString* why) const
 {
     const std::optional<std::string> keyText = GameInput::bytesOf(GameInput::Box::KeyName, ui->Text1->text(), why);
-    const std::optional<std::string> message
-        = keyText ? GameInput::bytesOf(GameInput::Box::Message, ui->Text3->text(), why) : std::nullopt;
+    const std::optional<std::string> message =
+        keyText ? GameInput::bytesOf(GameInput::Box::Message, ui->Text3->text(), why) : std::nullopt;
     if (!keyText || !message)
         return std::nullopt;
 
@@ -486,7 +487,8 @@ void quillet::askAndAppend(const std::string& line, const KeyNoteWords& words, b
 
 void quillet::chooseKey(const QString& gameName)
 {
-    const std::optional<core::console::Key> wanted = core::console::keyNamed(platform::toGameText(gameName).value_or(""));
+    const std::optional<core::console::Key> wanted =
+        core::console::keyNamed(platform::toGameText(gameName).value_or(""));
     for (std::size_t row = 0; row < core::kKeyTable.size(); ++row) {
         const core::KeyOption& option = core::kKeyTable[row];
         if (!option.typedByPlayer && wanted && core::console::keyNamed(option.token) == wanted) {
@@ -569,7 +571,7 @@ void quillet::appendToTargets(const std::string& line, QWidget* askingWindow)
     }
     // Files, not names: two names of one file got the line once.
     const std::size_t added = written.size();
-    showNote(added == 0 ? tr("The bind was not added to any file.")
+    showNote(added == 0   ? tr("The bind was not added to any file.")
              : added == 1 ? tr("Added to 1 file.")
                           : tr("Added to %1 files.").arg(added));
     if (!failures.empty())
@@ -600,9 +602,11 @@ void quillet::offerUndo()
 {
     // The item says what it would take back; Ctrl+Z stays with the boxes' typing.
     ui->UndoBind->setEnabled(!appended_.empty());
-    ui->UndoBind->setText(appended_.empty() ? tr("&Undo Last Bind")
-                                            : tr("&Undo %1").arg(platform::fromGameText(appended_.back().line).replace(
-                                                  QLatin1Char('&'), QLatin1String("&&"))));
+    ui->UndoBind->setText(
+        appended_.empty()
+            ? tr("&Undo Last Bind")
+            : tr("&Undo %1")
+                  .arg(platform::fromGameText(appended_.back().line).replace(QLatin1Char('&'), QLatin1String("&&"))));
 }
 
 void quillet::exitAfterAsking()

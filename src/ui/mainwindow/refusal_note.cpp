@@ -40,8 +40,7 @@ RefusalNote::RefusalNote(QLineEdit* box, QLabel* note, GameInput::Box rules) : Q
 {
     const int limit = rules == GameInput::Box::Message ? GameInput::kMessageLength : 0;
     auto* validator = new SingleLineValidator(
-        box, [rules](QChar c) { return GameInput::writtenAs(rules, c); }, limit,
-        SingleLineValidator::Breaks::Blanks);
+        box, [rules](QChar c) { return GameInput::writtenAs(rules, c); }, limit, SingleLineValidator::Breaks::Blanks);
     box->setValidator(validator);
 
     connect(validator, &SingleLineValidator::edited, note, [this, rules](const SingleLineValidator::Edit& edit) {
@@ -58,10 +57,7 @@ void RefusalNote::setRestingText(const QString& text)
         show(resting_);
 }
 
-void RefusalNote::show(const QString& text)
-{
-    showWholeNote(*note_, text, kNotePointSize);
-}
+void RefusalNote::show(const QString& text) { showWholeNote(*note_, text, kNotePointSize); }
 
 bool RefusalNote::eventFilter(QObject* watched, QEvent* event)
 {

@@ -1,7 +1,7 @@
 #include "ui/services/player_messages.h"
 
-#include "ui/services/app_info.h"
 #include "platform/ui/text_encoding.h"
+#include "ui/services/app_info.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -33,10 +33,7 @@ QMessageBox::StandardButton showBox(QWidget* parent, const QString& text, QMessa
 
 } // namespace
 
-void tell(QWidget* parent, const QString& text)
-{
-    showBox(parent, text, QMessageBox::Ok, QMessageBox::Ok);
-}
+void tell(QWidget* parent, const QString& text) { showBox(parent, text, QMessageBox::Ok, QMessageBox::Ok); }
 
 bool ask(QWidget* parent, const QString& question, bool noByDefault)
 {
@@ -63,15 +60,9 @@ struct Messages {
 };
 
 // A path as the player reads it, from the bytes the file system uses.
-QString pathText(const std::string& path)
-{
-    return platform::fromNativePath(path);
-}
+QString pathText(const std::string& path) { return platform::fromNativePath(path); }
 
-QString reasonOf(const core::FileError& failure)
-{
-    return QString::fromStdString(failure.reason);
-}
+QString reasonOf(const core::FileError& failure) { return QString::fromStdString(failure.reason); }
 
 } // namespace
 
@@ -87,18 +78,19 @@ QString bindNotAddedMessage(const core::TargetList& targets, const core::FileErr
     if (first == failures.end()) {
         // The copy made on leaving can still bring the bind to these files.
         return Messages::tr("Quillet added the bind to your first configuration file but could not add it to:\n%1\n\n"
-                     "When you leave, Quillet copies your first file over these, which brings the bind to them "
-                     "if that copy works. Check these files under File > Options.")
+                            "When you leave, Quillet copies your first file over these, which brings the bind to them "
+                            "if that copy works. Check these files under File > Options.")
             .arg(failureList(others));
     }
 
-    QString text = targets.addrs.empty()
-        ? Messages::tr("Your first configuration file is not named yet, so the bind was not added to it.\n"
-                "Name your sof2mp.cfg under File > Options, then create the bind again.")
-        : Messages::tr("Quillet could not add the bind to your first configuration file, %1: %2.\n"
-                "When you leave, Quillet copies that file over your other configuration files, so check it "
-                "under File > Options, then create the bind again.")
-              .arg(pathText(targets.addrs), reasonOf(*first));
+    QString text =
+        targets.addrs.empty()
+            ? Messages::tr("Your first configuration file is not named yet, so the bind was not added to it.\n"
+                           "Name your sof2mp.cfg under File > Options, then create the bind again.")
+            : Messages::tr("Quillet could not add the bind to your first configuration file, %1: %2.\n"
+                           "When you leave, Quillet copies that file over your other configuration files, so check it "
+                           "under File > Options, then create the bind again.")
+                  .arg(pathText(targets.addrs), reasonOf(*first));
     if (!others.empty())
         text += Messages::tr("\n\nQuillet could not add the bind to these files either:\n%1").arg(failureList(others));
     return text;
@@ -118,7 +110,8 @@ QString restoreQuestion(const std::string& target, const QString& when)
 
 QString backupRestoredMessage(const std::string& target, const QString& when, bool keptCopy)
 {
-    return keptCopy ? Messages::tr("%1 was put back as it was at %2; what it held is kept as a copy.").arg(pathText(target), when)
+    return keptCopy ? Messages::tr("%1 was put back as it was at %2; what it held is kept as a copy.")
+                          .arg(pathText(target), when)
                     : Messages::tr("%1 was put back as it was at %2.").arg(pathText(target), when);
 }
 
@@ -143,7 +136,8 @@ QString appendFilesParagraph(const std::vector<core::TargetFile>& files)
     QStringList paths;
     for (const core::TargetFile& file : files)
         paths << pathText(file.path);
-    return (files.size() == 1 ? Messages::tr("It goes to 1 file:\n%1") : Messages::tr("It goes to %1 files:\n%2").arg(files.size()))
+    return (files.size() == 1 ? Messages::tr("It goes to 1 file:\n%1")
+                              : Messages::tr("It goes to %1 files:\n%2").arg(files.size()))
         .arg(paths.join(QLatin1Char('\n')));
 }
 
@@ -156,34 +150,37 @@ QString exitQuestion(const std::string& first, const std::vector<std::string>& r
     for (const std::string& path : replaced)
         paths << pathText(path);
     return text
-        + Messages::tr("\n\nLeaving copies your first file, %1, over these files, which differ from it:\n%2\n\n"
-                "Quillet keeps a copy of each first: File > Backups… puts one back.")
-              .arg(pathText(first), paths.join(QLatin1Char('\n')));
+           + Messages::tr("\n\nLeaving copies your first file, %1, over these files, which differ from it:\n%2\n\n"
+                          "Quillet keeps a copy of each first: File > Backups… puts one back.")
+                 .arg(pathText(first), paths.join(QLatin1Char('\n')));
 }
 
 QString copiesNotMadeMessage(const std::string& first, const core::FileErrors& failures,
                              const std::optional<std::string>& backupFolder)
 {
     // The window is going away: say where the old copies are, not where to look next time.
-    const QString backups = backupFolder
-        ? Messages::tr("\n\nQuillet keeps a copy of each file before it replaces it, in %1. File > Backups… puts "
-                "one back.").arg(pathText(*backupFolder))
-        : QString();
+    const QString backups =
+        backupFolder
+            ? Messages::tr("\n\nQuillet keeps a copy of each file before it replaces it, in %1. File > Backups… puts "
+                           "one back.")
+                  .arg(pathText(*backupFolder))
+            : QString();
     // The first file itself failed: no copy was made at all.
     if (failures.size() == 1 && failures.front().path == first) {
         if (first.empty())
-            return Messages::tr("Quillet could not copy your first configuration file over the others: it is not named. "
-                         "Your other configuration files were left as they were.")
-                + backups;
+            return Messages::tr(
+                       "Quillet could not copy your first configuration file over the others: it is not named. "
+                       "Your other configuration files were left as they were.")
+                   + backups;
         return Messages::tr("Quillet could not copy %1 over your other configuration files: %2. "
-                     "They were left as they were.")
+                            "They were left as they were.")
                    .arg(pathText(first), reasonOf(failures.front()))
-            + backups;
+               + backups;
     }
     return Messages::tr("Quillet copied %1 over your other configuration files, except these, which were left as they "
-                 "were:\n%2")
+                        "were:\n%2")
                .arg(pathText(first), failureList(failures))
-        + backups;
+           + backups;
 }
 
 QString targetsRefusedMessage(const core::TargetCheck& check, const core::TargetList::Texts& texts)
@@ -210,24 +207,26 @@ QString unusableTargetsQuestion(const core::TargetCheck& check, const core::Targ
     };
     QStringList paragraphs;
     for (const std::size_t box : check.blanksAround)
-        paragraphs << Messages::tr("The name in box %1 starts or ends with a blank, which would be part of the file's name.")
+        paragraphs << Messages::tr(
+                          "The name in box %1 starts or ends with a blank, which would be part of the file's name.")
                           .arg(box + 1);
     for (const auto& [box, earlier] : check.sameFile)
         paragraphs << Messages::tr("box %1 names the same file as box %2.").arg(box + 1).arg(earlier + 1);
     const QString firstName = pathText(core::fileNameOf(texts[0]));
     for (const std::size_t box : check.notSof2mpCfg)
-        paragraphs << (box == 0 ? Messages::tr("Quillet copies the first file over the others when you leave: they would "
-                                        "become copies of %1, which is not sof2mp.cfg.")
-                                      .arg(firstName)
-                                : Messages::tr("Quillet copies the first file over the others when you leave: %1 would "
-                                        "become a copy of %2.")
-                                      .arg(pathText(core::fileNameOf(texts[box])), firstName));
+        paragraphs << (box == 0
+                           ? Messages::tr("Quillet copies the first file over the others when you leave: they would "
+                                          "become copies of %1, which is not sof2mp.cfg.")
+                                 .arg(firstName)
+                           : Messages::tr("Quillet copies the first file over the others when you leave: %1 would "
+                                          "become a copy of %2.")
+                                 .arg(pathText(core::fileNameOf(texts[box])), firstName));
     if (!check.missingFolder.empty())
         paragraphs << Messages::tr("These files' folders do not exist:\n%1").arg(listed(check.missingFolder));
     if (!check.folders.empty())
         paragraphs << Messages::tr("These are folders, not files:\n%1").arg(listed(check.folders));
     const std::size_t findings = check.blanksAround.size() + check.sameFile.size() + check.notSof2mpCfg.size()
-        + check.missingFolder.size() + check.folders.size();
+                                 + check.missingFolder.size() + check.folders.size();
     // One finding reads as one sentence: "…: autoexec.cfg would become a copy of sof2mp.cfg. Store it anyway?"
     if (findings == 1)
         return paragraphs.front() + QLatin1Char(' ') + Messages::tr("Store it anyway?");
@@ -238,14 +237,14 @@ QString unusableTargetsQuestion(const core::TargetCheck& check, const core::Targ
 QString listNotSavedMessage(const core::FileError& failure)
 {
     return Messages::tr("Quillet could not save your list of configuration files in %1: %2.\n"
-                 "The list saved before is unchanged. Put that right, then press Continue again.")
+                        "The list saved before is unchanged. Put that right, then press Continue again.")
         .arg(pathText(failure.path), reasonOf(failure));
 }
 
 QString lookNotSavedMessage(const core::FileError& failure)
 {
     return Messages::tr("Quillet could not remember the look you chose in %1: %2.\n"
-                 "The windows keep it until Quillet closes.")
+                        "The windows keep it until Quillet closes.")
         .arg(pathText(failure.path), reasonOf(failure));
 }
 
@@ -257,26 +256,27 @@ QString linesLeftOutMessage(const std::vector<core::LeftOutLine>& leftOut)
         lines << Messages::tr("line %1: %2").arg(line.slot + 1).arg(pathText(line.text));
         firstLine = firstLine || line.slot == 0;
     }
-    QString text = Messages::tr("Quillet left out these lines of your list of configuration files, as they are not full "
-                         "paths, and writes to no file for them:\n%1")
-                       .arg(lines.join(QLatin1Char('\n')));
+    QString text =
+        Messages::tr("Quillet left out these lines of your list of configuration files, as they are not full "
+                     "paths, and writes to no file for them:\n%1")
+            .arg(lines.join(QLatin1Char('\n')));
     if (firstLine)
         text += Messages::tr("\n\nYour first line is one of them, so which file is your master is unknown: when you "
-                      "leave, Quillet copies no file over the others.");
+                             "leave, Quillet copies no file over the others.");
     return text + Messages::tr("\n\nName each file with its folder under File > Options, or press Find there.");
 }
 
 QString listNotReadMessage(const core::FileError& failure)
 {
     return Messages::tr("Quillet could not read your list of configuration files from %1: %2.\n"
-                 "Name your sof2mp.cfg files here and press Continue to save them again.")
+                        "Name your sof2mp.cfg files here and press Continue to save them again.")
         .arg(pathText(failure.path), reasonOf(failure));
 }
 
 QString restartFailedMessage(const QString& program)
 {
     return Messages::tr("Your list of configuration files is saved, but Quillet could not start itself again from %1.\n"
-                 "Leave Quillet (File > Exit) and start it again yourself to use the new list.")
+                        "Leave Quillet (File > Exit) and start it again yourself to use the new list.")
         .arg(program);
 }
 
@@ -292,8 +292,8 @@ QString bindGapMessage(core::BindGap gap)
         return refused.arg(Messages::tr("Other is chosen, but its box is empty: type the key's name there (2) first."));
     case core::BindGap::KeyNameNotOneWord:
         return refused.arg(Messages::tr("the Other key (2) must be one key name: one word of plain characters, with no "
-                                 "blank, no ; or \" and nothing beyond plain ASCII. The game would bind "
-                                 "another key."));
+                                        "blank, no ; or \" and nothing beyond plain ASCII. The game would bind "
+                                        "another key."));
     case core::BindGap::NoSound:
         return refused.arg(Messages::tr("Choose a radio sound (3) first."));
     case core::BindGap::NoMessage:
@@ -302,26 +302,26 @@ QString bindGapMessage(core::BindGap gap)
     return refused.arg(QString());
 }
 
-QString sysInfoUnavailableMessage()
-{
-    return Messages::tr("System Information Is Unavailable At This Time");
-}
+QString sysInfoUnavailableMessage() { return Messages::tr("System Information Is Unavailable At This Time"); }
 
 QString radioCallsNotReadMessage(const core::RadioCallsProblem& problem)
 {
     const QString path = pathText(problem.path);
     switch (problem.kind) {
     case core::RadioCallsProblem::Kind::noGameFolder:
-        return Messages::tr("Quillet could not read your game's radio calls: your first configuration file, %1, is not in "
-                     "the mp folder of the game's base folder. Check it under File > Options.")
+        return Messages::tr(
+                   "Quillet could not read your game's radio calls: your first configuration file, %1, is not in "
+                   "the mp folder of the game's base folder. Check it under File > Options.")
             .arg(path);
     case core::RadioCallsProblem::Kind::noArchives:
-        return Messages::tr("Quillet could not read your game's radio calls: there is no .pk3 archive in %1 or in its mp "
-                     "folder.")
+        return Messages::tr(
+                   "Quillet could not read your game's radio calls: there is no .pk3 archive in %1 or in its mp "
+                   "folder.")
             .arg(path);
     case core::RadioCallsProblem::Kind::noVoiceFile:
-        return Messages::tr("Quillet could not read your game's radio calls: no archive in %1 or in its mp folder holds "
-                     "scripts/male1.voice or scripts/female1.voice.")
+        return Messages::tr(
+                   "Quillet could not read your game's radio calls: no archive in %1 or in its mp folder holds "
+                   "scripts/male1.voice or scripts/female1.voice.")
             .arg(path);
     case core::RadioCallsProblem::Kind::unreadable:
         break;

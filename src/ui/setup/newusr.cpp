@@ -1,15 +1,15 @@
 #include "ui/setup/newusr.h"
+#include "ui_newusr.h"
 
-#include "ui/services/player_messages.h"
 #include "core/finder/slot_filling.h"
 #include "core/settings/settings_store.h"
 #include "core/settings/target_check.h"
-#include "ui/setup/config_finder.h"
-#include "ui/widgets/single_line_validator.h"
 #include "platform/ui/text_encoding.h"
 #include "ui/look/window_look.h"
-#include "ui_newusr.h"
+#include "ui/services/player_messages.h"
+#include "ui/setup/config_finder.h"
 #include "ui/widgets/fixed_window.h"
+#include "ui/widgets/single_line_validator.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -238,17 +238,17 @@ void Newusr::fillIn(const finder::SearchResult& result)
         QLineEdit* box = texts[placement.slot];
         const QString path = platform::fromNativePath(found.path);
         box->setText(path);
-        box->setToolTip(found.virtualStore
-                            ? path + QLatin1Char('\n')
-                                  + tr("The copy the game uses: Windows keeps it in VirtualStore in place of the original.")
-                            : path);
+        box->setToolTip(
+            found.virtualStore
+                ? path + QLatin1Char('\n')
+                      + tr("The copy the game uses: Windows keeps it in VirtualStore in place of the original.")
+                : path);
     }
 
     const QString stoppedEarly =
-        result.stoppedEarly
-            ? tr("The search stopped early, after %1 folders, so some places were not looked through.")
-                  .arg(result.foldersSearched)
-            : QString();
+        result.stoppedEarly ? tr("The search stopped early, after %1 folders, so some places were not looked through.")
+                                  .arg(result.foldersSearched)
+                            : QString();
     if (result.found.empty()) {
         QStringList places;
         for (const std::string& place : result.lookedIn)
@@ -284,14 +284,16 @@ void Newusr::fillIn(const finder::SearchResult& result)
                       .arg(platform::fromNativePath(result.found[file].path),
                            platform::fromNativePath(result.found[file].unreadFor));
     for (const std::size_t file : filling.noRoom)
-        text += QLatin1Char('\n') + tr("Left out, no empty box: %1").arg(platform::fromNativePath(result.found[file].path));
+        text +=
+            QLatin1Char('\n') + tr("Left out, no empty box: %1").arg(platform::fromNativePath(result.found[file].path));
     report(text);
 }
 
 void Newusr::report(const QString& text)
 {
     QLabel* line = ui->foundNote;
-    if (!text.contains(QLatin1Char('\n')) && line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width()) {
+    if (!text.contains(QLatin1Char('\n'))
+        && line->fontMetrics().horizontalAdvance(text) <= line->contentsRect().width()) {
         line->setText(text);
         return;
     }

@@ -41,8 +41,7 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
 void ClickableLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    style()->drawItemText(&painter, rect(), int(kCaptionAlignment), palette(), isEnabled(), text(),
-                          foregroundRole());
+    style()->drawItemText(&painter, rect(), int(kCaptionAlignment), palette(), isEnabled(), text(), foregroundRole());
     if (!hasFocus())
         return;
     // The caption's colour may be close to the background (dark blue on

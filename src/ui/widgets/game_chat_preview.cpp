@@ -20,10 +20,7 @@ constexpr int kLostAlpha = 110;
 constexpr int kMargin = 4;
 const QString kCutMark = QStringLiteral("\u2026");
 
-QColor colourOf(core::Rgb colour)
-{
-    return QColor(colour.red, colour.green, colour.blue);
-}
+QColor colourOf(core::Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 bool saysSomething(const std::vector<core::ChatRun>& runs)
 {
@@ -33,8 +30,7 @@ bool saysSomething(const std::vector<core::ChatRun>& runs)
 // The runs the game shows, without what it cuts.
 std::vector<core::ChatRun> kept(std::vector<core::ChatRun> runs)
 {
-    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const core::ChatRun& run) { return run.lost; }),
-               runs.end());
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const core::ChatRun& run) { return run.lost; }), runs.end());
     return runs;
 }
 
@@ -71,10 +67,7 @@ void GameChatPreview::showRadioCall(const std::string& playerName, const std::ve
     build();
 }
 
-QWidget* GameChatPreview::teamButton() const
-{
-    return teamButton_;
-}
+QWidget* GameChatPreview::teamButton() const { return teamButton_; }
 
 void GameChatPreview::build()
 {
@@ -130,8 +123,8 @@ void GameChatPreview::buildMessage()
     }
 
     const bool team = shown_.delivery == core::Delivery::TeamChat;
-    const std::vector<core::ChatRun> line
-        = core::chatLine(shown_.playerName, *bytes, team, team ? team_ : core::Side::NoTeams);
+    const std::vector<core::ChatRun> line =
+        core::chatLine(shown_.playerName, *bytes, team, team ? team_ : core::Side::NoTeams);
     if (!saysSomething(line))
         lead_ = tr("The game says nothing ");
     addRuns(line);
@@ -145,8 +138,7 @@ void GameChatPreview::buildRadioCall()
     }
     addRuns(core::radioLine(shown_.playerName, shown_.texts.front(), team_));
     if (shown_.texts.size() > 1)
-        pieces_.push_back(
-            {tr(" or %1 more").arg(shown_.texts.size() - 1), kLeadColour, false, false, true});
+        pieces_.push_back({tr(" or %1 more").arg(shown_.texts.size() - 1), kLeadColour, false, false, true});
 }
 
 void GameChatPreview::addRuns(const std::vector<core::ChatRun>& runs)
@@ -175,8 +167,8 @@ void GameChatPreview::showTeam()
     teamButton_->setText(red ? tr("Red") : tr("Blue"));
     teamButton_->setAccessibleName(red ? tr("Team in the preview: red") : tr("Team in the preview: blue"));
     QPalette palette = teamButton_->palette();
-    palette.setColor(QPalette::ButtonText, look::readableOn(colourOf(core::kGameColours[red ? 1 : 4]),
-                                                            palette.color(QPalette::Button)));
+    palette.setColor(QPalette::ButtonText,
+                     look::readableOn(colourOf(core::kGameColours[red ? 1 : 4]), palette.color(QPalette::Button)));
     teamButton_->setPalette(palette);
 }
 
@@ -188,10 +180,7 @@ void GameChatPreview::placeTeamButton()
     teamButton_->setGeometry(width() - buttonWidth, 0, buttonWidth, height());
 }
 
-int GameChatPreview::lineWidth() const
-{
-    return teamButton_->isHidden() ? width() : teamButton_->x();
-}
+int GameChatPreview::lineWidth() const { return teamButton_->isHidden() ? width() : teamButton_->x(); }
 
 void GameChatPreview::resizeEvent(QResizeEvent* event)
 {
@@ -200,15 +189,9 @@ void GameChatPreview::resizeEvent(QResizeEvent* event)
         placeTeamButton();
 }
 
-QColor GameChatPreview::ground() const
-{
-    return look::colours().chatBackground;
-}
+QColor GameChatPreview::ground() const { return look::colours().chatBackground; }
 
-QColor GameChatPreview::leadInk() const
-{
-    return look::readableOn(kLeadColour, ground());
-}
+QColor GameChatPreview::leadInk() const { return look::readableOn(kLeadColour, ground()); }
 
 QColor GameChatPreview::inkOf(const Piece& piece) const
 {

@@ -86,14 +86,8 @@ QString GameInput::respelledNote(QChar c, const QString& plain)
     return tr("%1 is written as %2: the game's chat shows plain ASCII characters only.").arg(c).arg(plain);
 }
 
-QString GameInput::blankedNote()
-{
-    return tr("A line break or tab became a blank: a bind is one line.");
-}
+QString GameInput::blankedNote() { return tr("A line break or tab became a blank: a bind is one line."); }
 
-QString GameInput::fullNote()
-{
-    return tr("The message is full: the box holds %1 characters.").arg(kMessageLength);
-}
+QString GameInput::fullNote() { return tr("The message is full: the box holds %1 characters.").arg(kMessageLength); }
 
 } // namespace ui

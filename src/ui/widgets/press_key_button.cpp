@@ -11,21 +11,24 @@ namespace ui {
 
 namespace {
 
-QString caption()
-{
-    return PressKeyButton::tr("Press a key…");
-}
+QString caption() { return PressKeyButton::tr("Press a key…"); }
 
 // The game's mouse buttons, in the order it numbers them.
 QString mouseButtonName(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return QStringLiteral("MOUSE1");
-    case Qt::RightButton: return QStringLiteral("MOUSE2");
-    case Qt::MiddleButton: return QStringLiteral("MOUSE3");
-    case Qt::BackButton: return QStringLiteral("MOUSE4");
-    case Qt::ForwardButton: return QStringLiteral("MOUSE5");
-    default: return {};
+    case Qt::LeftButton:
+        return QStringLiteral("MOUSE1");
+    case Qt::RightButton:
+        return QStringLiteral("MOUSE2");
+    case Qt::MiddleButton:
+        return QStringLiteral("MOUSE3");
+    case Qt::BackButton:
+        return QStringLiteral("MOUSE4");
+    case Qt::ForwardButton:
+        return QStringLiteral("MOUSE5");
+    default:
+        return {};
     }
 }
 
@@ -107,8 +110,8 @@ void PressKeyButton::keyPressEvent(QKeyEvent* event)
     // Escape stops the wait wherever the layout puts it, saying why it is not bound.
     if (event->key() == Qt::Key_Escape || !pressed.refusal.empty()) {
         stopWaiting();
-        emit refused(QString::fromStdString(event->key() == Qt::Key_Escape ? core::console::escapeRefusal()
-                                                                           : pressed.refusal));
+        emit refused(
+            QString::fromStdString(event->key() == Qt::Key_Escape ? core::console::escapeRefusal() : pressed.refusal));
         return;
     }
     const QString name = QString::fromStdString(pressed.gameName);

@@ -9,10 +9,7 @@ RadioCallsReader::RadioCallsReader(QObject* parent) : QObject(parent)
     connect(&reading_, &QFutureWatcherBase::finished, this, &RadioCallsReader::deliver);
 }
 
-RadioCallsReader::~RadioCallsReader()
-{
-    reading_.waitForFinished();
-}
+RadioCallsReader::~RadioCallsReader() { reading_.waitForFinished(); }
 
 void RadioCallsReader::readFor(const std::string& firstTarget)
 {

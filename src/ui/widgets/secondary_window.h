@@ -10,11 +10,9 @@ namespace ui {
 
 // A window besides the main one, built for display on its first showing and
 // again after its title-bar close discarded it. Hiding keeps it as it is.
-template <typename Base>
-class SecondaryWindow : public Base {
+template <typename Base> class SecondaryWindow : public Base {
 public:
-    template <typename... Args>
-    explicit SecondaryWindow(Args&&... args) : Base(std::forward<Args>(args)...)
+    template <typename... Args> explicit SecondaryWindow(Args&&... args) : Base(std::forward<Args>(args)...)
     {
         announceWidgetWindowsAsDialogs();
     }
@@ -22,8 +20,7 @@ public:
 protected:
     // Builds the window with `build` when it is not built, then shows it in
     // front with the keyboard focus.
-    template <typename Build>
-    void showBuilt(Build build)
+    template <typename Build> void showBuilt(Build build)
     {
         if (!built_) {
             build();

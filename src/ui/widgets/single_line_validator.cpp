@@ -10,17 +10,11 @@ SingleLineValidator::SingleLineValidator(QObject* parent, Spelling spelling, int
 {
 }
 
-std::optional<QString> SingleLineValidator::spell(QChar c) const
-{
-    return spelling_ ? spelling_(c) : QString(c);
-}
+std::optional<QString> SingleLineValidator::spell(QChar c) const { return spelling_ ? spelling_(c) : QString(c); }
 
 namespace {
 
-bool breaksLine(QChar c)
-{
-    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t');
-}
+bool breaksLine(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'); }
 
 } // namespace
 

@@ -16,10 +16,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // How a child ended, and what it reported before.
 struct ChildOutcome {

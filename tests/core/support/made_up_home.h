@@ -44,10 +44,7 @@ public:
     }
 #endif
 
-    std::string at(const std::string& relative) const
-    {
-        return (folder_.path() / relative).make_preferred().string();
-    }
+    std::string at(const std::string& relative) const { return (folder_.path() / relative).make_preferred().string(); }
 
     // A Linux environment: HOME is this folder, other variables as given.
     finder::SearchEnvironment environment(std::map<std::string, std::string> variables = {}) const

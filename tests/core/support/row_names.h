@@ -17,8 +17,7 @@ inline std::string rowName(const char* description)
 
 // For INSTANTIATE_TEST_SUITE_P, with rows that have a `name`.
 struct RowName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const
+    template <typename Row> std::string operator()(const testing::TestParamInfo<Row>& info) const
     {
         return rowName(info.param.name);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "temp_folder.h"
+#include "windows_api.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "windows_api.h"
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif

@@ -124,7 +124,6 @@ private:
                 }
                 dialog->selectFile(file);
                 static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it; it checks the file
-
             },
             Qt::QueuedConnection);
     }

@@ -47,8 +47,7 @@ public:
         add<QPushButton>(frame7, "Command10", 1320, 2160, 615, 255)->setText(QStringLiteral("More"));
     }
 
-    template <typename Control = QWidget>
-    Control* control(const QString& name) const
+    template <typename Control = QWidget> Control* control(const QString& name) const
     {
         return findChild<Control*>(name);
     }

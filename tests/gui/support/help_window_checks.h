@@ -42,6 +42,5 @@ inline QStringList closeMainWindowThenHelp(QWidget& mainWindow, QWidget& help)
     return events;
 }
 
-inline const QStringList kHelpOutlivesMainWindow{QStringLiteral("main window closed"),
-                                                 QStringLiteral("help still shown"),
-                                                 QStringLiteral("last window closed")};
+inline const QStringList kHelpOutlivesMainWindow{
+    QStringLiteral("main window closed"), QStringLiteral("help still shown"), QStringLiteral("last window closed")};

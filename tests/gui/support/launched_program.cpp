@@ -11,7 +11,7 @@ int main(int, char* argv[])
 {
     std::string shown = "any";
 #ifdef _WIN32
-    STARTUPINFOW startup {};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     GetStartupInfoW(&startup);
     if (startup.dwFlags & STARTF_USESHOWWINDOW)

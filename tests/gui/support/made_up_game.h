@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTest>
-
 #include <zip.h> // minizip's writer
 
 // A male voice that knows "affirmative", twice over, and not "waitting_orders".

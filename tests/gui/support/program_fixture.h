@@ -59,10 +59,7 @@ public:
     {
     }
 
-    QString settingsFile() const
-    {
-        return home.filePath(QStringLiteral("config/") + QLatin1String(kSettingsInConfig));
-    }
+    QString settingsFile() const { return home.filePath(QStringLiteral("config/") + QLatin1String(kSettingsInConfig)); }
     QString path(const QString& name) const { return home.filePath(name); }
 
     void writeFile(const QString& path, const QByteArray& bytes) const
@@ -86,8 +83,7 @@ public:
         return note.accessibleDescription().isEmpty() ? note.text() : note.accessibleDescription();
     }
 
-    template <typename Control = QWidget>
-    static Control* control(const QWidget& window, const char* name)
+    template <typename Control = QWidget> static Control* control(const QWidget& window, const char* name)
     {
         auto* found = window.findChild<Control*>(QString::fromLatin1(name));
         if (!found)
