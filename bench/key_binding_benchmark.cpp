@@ -64,22 +64,19 @@ void ReadWholeFloor(benchmark::State& state)
     }
 }
 
-constexpr int kRepetitions = 5;
+// The note and its floor, each on the largest configuration the game runs and on the most the note reads.
+void onBothSizes(benchmark::internal::Benchmark* measure)
+{
+    measure->Arg(kLargestRun)
+        ->Arg(kReadLimit)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly();
+}
 
-BENCHMARK(KeyNote)
-    ->Arg(kLargestRun)
-    ->Arg(kReadLimit)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly();
-BENCHMARK(ReadWholeFloor)
-    ->Arg(kLargestRun)
-    ->Arg(kReadLimit)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly();
+BENCHMARK(KeyNote)->Apply(onBothSizes);
+BENCHMARK(ReadWholeFloor)->Apply(onBothSizes);
 
 } // namespace
 
