@@ -1,5 +1,7 @@
 #include "ui/keys/keyboard_layout.h"
 
+#include <QtGlobal>
+
 #include <initializer_list>
 
 namespace ui {
@@ -8,7 +10,7 @@ namespace {
 
 // A row's keys from left to right; an entry with no game name is a gap.
 struct RowKey {
-    std::string_view label;
+    const char* label; // untranslated; KeysWindow::tr() translates it
     std::string_view gameName;
     int width = 4;
     int height = 4;
@@ -34,7 +36,7 @@ std::vector<DrawnKey> layOut()
     const auto row = [](int number) { return number * kRowHeight + 1; }; // a gap below the function row
 
     addRow(keys, 0, top,
-           {{"Esc", "ESCAPE"},
+           {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Esc"), "ESCAPE"},
             {"", "", 4},
             {"F1", "F1"},
             {"F2", "F2"},
@@ -50,7 +52,7 @@ std::vector<DrawnKey> layOut()
             {"F10", "F10"},
             {"F11", "F11"},
             {"F12", "F12"}});
-    addRow(keys, kNavigationLeft + 8, top, {{"Pause", "PAUSE"}});
+    addRow(keys, kNavigationLeft + 8, top, {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Pause"), "PAUSE"}});
 
     addRow(keys, 0, row(1),
            {{"`", "`"},
@@ -66,9 +68,9 @@ std::vector<DrawnKey> layOut()
             {"0", "0"},
             {"-", "-"},
             {"=", "="},
-            {"Backspace", "BACKSPACE", 8}});
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Backspace"), "BACKSPACE", 8}});
     addRow(keys, 0, row(2),
-           {{"Tab", "TAB", 6},
+           {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Tab"), "TAB", 6},
             {"Q", "q"},
             {"W", "w"},
             {"E", "e"},
@@ -83,7 +85,7 @@ std::vector<DrawnKey> layOut()
             {"]", "]"},
             {"\\", "\\", 6}});
     addRow(keys, 0, row(3),
-           {{"Caps Lock", "CAPSLOCK", 7},
+           {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Caps Lock"), "CAPSLOCK", 7},
             {"A", "a"},
             {"S", "s"},
             {"D", "d"},
@@ -95,9 +97,9 @@ std::vector<DrawnKey> layOut()
             {"L", "l"},
             {";", "SEMICOLON"},
             {"'", "'"},
-            {"Enter", "ENTER", 9}});
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Enter"), "ENTER", 9}});
     addRow(keys, 0, row(4),
-           {{"Shift", "SHIFT", 9},
+           {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Shift"), "SHIFT", 9},
             {"Z", "z"},
             {"X", "x"},
             {"C", "c"},
@@ -108,31 +110,51 @@ std::vector<DrawnKey> layOut()
             {",", ","},
             {".", "."},
             {"/", "/"},
-            {"Shift", "SHIFT", 11}});
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Shift"), "SHIFT", 11}});
     addRow(keys, 0, row(5),
-           {{"Ctrl", "CTRL", 6}, {"Alt", "ALT", 6}, {"Space", "SPACE", 36}, {"Alt", "ALT", 6}, {"Ctrl", "CTRL", 6}});
+           {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Ctrl"), "CTRL", 6},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Alt"), "ALT", 6},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Space"), "SPACE", 36},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Alt"), "ALT", 6},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Ctrl"), "CTRL", 6}});
 
-    addRow(keys, kNavigationLeft, row(1), {{"Ins", "INS"}, {"Home", "HOME"}, {"PgUp", "PGUP"}});
-    addRow(keys, kNavigationLeft, row(2), {{"Del", "DEL"}, {"End", "END"}, {"PgDn", "PGDN"}});
-    addRow(keys, kNavigationLeft + 4, row(4), {{"Up", "UPARROW"}});
-    addRow(keys, kNavigationLeft, row(5), {{"Left", "LEFTARROW"}, {"Down", "DOWNARROW"}, {"Right", "RIGHTARROW"}});
+    addRow(keys, kNavigationLeft, row(1),
+           {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Ins"), "INS"},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Home"), "HOME"},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "PgUp"), "PGUP"}});
+    addRow(keys, kNavigationLeft, row(2),
+           {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Del"), "DEL"},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "End"), "END"},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "PgDn"), "PGDN"}});
+    addRow(keys, kNavigationLeft + 4, row(4), {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Up"), "UPARROW"}});
+    addRow(keys, kNavigationLeft, row(5),
+           {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Left"), "LEFTARROW"},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Down"), "DOWNARROW"},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Right"), "RIGHTARROW"}});
 
-    addRow(keys, kKeypadLeft, row(1), {{"Num", "KP_NUMLOCK"}, {"/", "KP_SLASH"}, {"*", "KP_STAR"}, {"-", "KP_MINUS"}});
+    addRow(keys, kKeypadLeft, row(1),
+           {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Num"), "KP_NUMLOCK"},
+            {"/", "KP_SLASH"},
+            {"*", "KP_STAR"},
+            {"-", "KP_MINUS"}});
     addRow(keys, kKeypadLeft, row(2),
            {{"7", "KP_HOME"}, {"8", "KP_UPARROW"}, {"9", "KP_PGUP"}, {"+", "KP_PLUS", 4, 8}});
     addRow(keys, kKeypadLeft, row(3), {{"4", "KP_LEFTARROW"}, {"5", "KP_5"}, {"6", "KP_RIGHTARROW"}});
     addRow(keys, kKeypadLeft, row(4),
-           {{"1", "KP_END"}, {"2", "KP_DOWNARROW"}, {"3", "KP_PGDN"}, {"Enter", "KP_ENTER", 4, 8}});
+           {{"1", "KP_END"},
+            {"2", "KP_DOWNARROW"},
+            {"3", "KP_PGDN"},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Enter"), "KP_ENTER", 4, 8}});
     addRow(keys, kKeypadLeft, row(5), {{"0", "KP_INS", 8}, {".", "KP_DEL"}});
 
     addRow(keys, 0, row(6) + 2,
-           {{"Mouse 1", "MOUSE1", 8},
-            {"Mouse 2", "MOUSE2", 8},
-            {"Mouse 3", "MOUSE3", 8},
-            {"Mouse 4", "MOUSE4", 8},
-            {"Mouse 5", "MOUSE5", 8},
-            {"Wheel up", "MWHEELUP", 8},
-            {"Wheel down", "MWHEELDOWN", 8}});
+           {{QT_TRANSLATE_NOOP("ui::KeysWindow", "Mouse 1"), "MOUSE1", 8},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Mouse 2"), "MOUSE2", 8},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Mouse 3"), "MOUSE3", 8},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Mouse 4"), "MOUSE4", 8},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Mouse 5"), "MOUSE5", 8},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Wheel up"), "MWHEELUP", 8},
+            {QT_TRANSLATE_NOOP("ui::KeysWindow", "Wheel down"), "MWHEELDOWN", 8}});
     return keys;
 }
 

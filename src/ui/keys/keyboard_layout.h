@@ -5,10 +5,11 @@
 
 namespace ui {
 
-// One key of the drawn keyboard: its caption, the name the game binds it by,
-// and where it stands, in quarters of a key's width from the top left.
+// One key of the drawn keyboard: its caption (untranslated; the Keys window
+// translates it), the name the game binds it by, and where it stands, in
+// quarters of a key's width from the top left.
 struct DrawnKey {
-    std::string_view label;
+    const char* label;
     std::string_view gameName;
     int x;
     int y;

@@ -143,8 +143,7 @@ void KeysWindow::buildKeyboard()
     for (const DrawnKey& drawn : drawnKeyboard()) {
         const std::string name(drawn.gameName);
         const bool option = listed.count(core::console::keyNamed(name).value_or(-1)) > 0;
-        auto* key = new KeyButton(QString::fromLatin1(drawn.label.data(), qsizetype(drawn.label.size())), name, option,
-                                  ui->keyboard);
+        auto* key = new KeyButton(tr(drawn.label), name, option, ui->keyboard);
         key->setObjectName(keyObjectName(name));
         key->setGeometry(drawn.x * kQuarter, drawn.y * kQuarter, drawn.width * kQuarter, drawn.height * kQuarter);
         key->installEventFilter(this);
