@@ -351,7 +351,7 @@ void AccessibilityTest::tabFollowsTheScreen_data()
                                               "Command10",  "Command1"};
     QTest::newRow("a message to the team")
         << QByteArray("Typ_sayteam") << QStringList{"Typ_sayteam", "Option7", "Text1",           "pressKeyButton",
-                                                    "keysButton",  "Text3",   "GamePreviewTeam", "Label2"};
+                                                    "keysButton",  "Text3",   "gamePreviewTeam", "Label2"};
     QTest::newRow("a radio call") << QByteArray("Typ_vsayteam")
                                   << QStringList{"Typ_vsayteam", "Option7", "Text1",   "pressKeyButton",
                                                  "keysButton",   "Option5", "Command1"};
@@ -381,8 +381,8 @@ void AccessibilityTest::notesAndPreviewsSayWhatTheyShowNow()
     program->writeFile(target, "bind KP_Home \"say old\"\r\n");
     program->targets.addrs = QFile::encodeName(target).toStdString();
     showActive(main());
-    auto* note = ProgramFixture::control<QLabel>(main(), "CurrentBinding");
-    auto* preview = ProgramFixture::control(main(), "GamePreview");
+    auto* note = ProgramFixture::control<QLabel>(main(), "currentBinding");
+    auto* preview = ProgramFixture::control(main(), "gamePreview");
 
     ProgramFixture::control<QRadioButton>(main(), "Typ_say")->click();
     ProgramFixture::control<QRadioButton>(main(), "Option7")->click();
@@ -393,7 +393,7 @@ void AccessibilityTest::notesAndPreviewsSayWhatTheyShowNow()
     QCOMPARE(nameOf(note), replaces);
     QCOMPARE(nameOf(preview), QStringLiteral("Player: gg"));
     const QString refused = QStringLiteral("; would end the message and run the rest as a command");
-    QCOMPARE(nameOf(ProgramFixture::control(main(), "MessageNote")), refused);
+    QCOMPARE(nameOf(ProgramFixture::control(main(), "messageNote")), refused);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -71,7 +71,7 @@ void BackupsWindowTest::leaveAndOpen()
 {
     app::synchroniseTargets(program->targets, true, &main());
     QCOMPARE(ProgramFixture::contentOf(copy), QByteArray("bind F5 \"say new\"\r\n"));
-    main().findChild<QAction*>(QStringLiteral("Backups"))->trigger();
+    main().findChild<QAction*>(QStringLiteral("backupsAction"))->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
 }
 
@@ -160,7 +160,7 @@ void BackupsWindowTest::aRestoreThatCannotHappenIsToldAndChangesNothing()
 
 void BackupsWindowTest::anEmptyFolderSaysSo()
 {
-    main().findChild<QAction*>(QStringLiteral("Backups"))->trigger();
+    main().findChild<QAction*>(QStringLiteral("backupsAction"))->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
     QCOMPARE(list()->topLevelItemCount(), 0);
     QCOMPARE(noteText(), QStringLiteral("There are no copies yet. Quillet keeps them in %1.").arg(backupFolder()));
@@ -171,7 +171,7 @@ void BackupsWindowTest::openFolderShowsTheBackupsFolder()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    main().findChild<QAction*>(QStringLiteral("Backups"))->trigger();
+    main().findChild<QAction*>(QStringLiteral("backupsAction"))->trigger();
     QTest::mouseClick(ProgramFixture::control<QPushButton>(window(), "openFolderButton"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 

@@ -208,7 +208,7 @@ void BindCreationTest::confirmedBindReachesEveryNamedTarget()
 void BindCreationTest::undoTakesBackEachBindNewestFirst()
 {
     program->targets = sevenTargets();
-    auto* undo = main().findChild<QAction*>(QStringLiteral("UndoBind"));
+    auto* undo = main().findChild<QAction*>(QStringLiteral("undoBindAction"));
     QVERIFY(!undo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("&Undo Last Bind"));
     QByteArrayList before;
@@ -234,7 +234,7 @@ void BindCreationTest::undoTakesBackEachBindNewestFirst()
     for (std::size_t slot = 0; slot < paths.size(); ++slot)
         QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[slot])), afterFirst.at(qsizetype(slot)));
     QCOMPARE(undo->text(), QStringLiteral("&Undo bind KP_Home Say hi"));
-    QCOMPARE(ProgramFixture::control<QLabel>(main(), "CurrentBinding")->text(),
+    QCOMPARE(ProgramFixture::control<QLabel>(main(), "currentBinding")->text(),
              QStringLiteral("Took back bind KP_End Say a&b."));
 
     undo->trigger();
@@ -256,7 +256,7 @@ void BindCreationTest::undoLeavesAFileChangedSinceAndNamesIt()
     const QString rewritten = QString::fromStdString(paths[1]);
     program->writeFile(rewritten, "seta name y\r\nbind KP_Home Say hi\r\n");
 
-    main().findChild<QAction*>(QStringLiteral("UndoBind"))->trigger();
+    main().findChild<QAction*>(QStringLiteral("undoBindAction"))->trigger();
     QCOMPARE(ProgramFixture::contentOf(QString::fromStdString(paths[0])), QByteArray("seta name x\r\n"));
     QCOMPARE(ProgramFixture::contentOf(rewritten), QByteArray("seta name y\r\nbind KP_Home Say hi\r\n"));
     QCOMPARE(dialogs->shown.size(), 2);
@@ -380,7 +380,7 @@ void BindCreationTest::typingAKeyNameChoosesOther()
     QTest::keyClicks(box("Text1"), QStringLiteral("Q"));
     click("Command1");
     QCOMPARE(box("Text2")->text(), QStringLiteral("bind q Say hi"));
-    const QString note = ProgramFixture::control<QLabel>(main(), "CurrentBinding")->text();
+    const QString note = ProgramFixture::control<QLabel>(main(), "currentBinding")->text();
     QVERIFY2(note.contains(QStringLiteral("Q is written as q")), qPrintable(note));
 }
 

@@ -63,9 +63,9 @@ private slots:
 
 private:
     QLineEdit* message() { return ProgramFixture::control<QLineEdit>(main(), "Text3"); }
-    ui::GameChatPreview* preview() { return ProgramFixture::control<ui::GameChatPreview>(main(), "GamePreview"); }
-    QToolButton* teamButton() { return ProgramFixture::control<QToolButton>(main(), "GamePreviewTeam"); }
-    QLabel* note() { return ProgramFixture::control<QLabel>(main(), "CurrentBinding"); }
+    ui::GameChatPreview* preview() { return ProgramFixture::control<ui::GameChatPreview>(main(), "gamePreview"); }
+    QToolButton* teamButton() { return ProgramFixture::control<QToolButton>(main(), "gamePreviewTeam"); }
+    QLabel* note() { return ProgramFixture::control<QLabel>(main(), "currentBinding"); }
     void click(const char* name)
     {
         QWidget* control = ProgramFixture::control(main(), name);
@@ -557,7 +557,7 @@ void GamePreviewAndBindingTest::noteFollowsTheChoiceAsItIsMade()
 void GamePreviewAndBindingTest::sayTeamTellsThatWithoutTeamsNoOneSeesIt()
 {
     const QString remark = QStringLiteral("In a game without teams, no one sees this.");
-    QLabel* under = ProgramFixture::control<QLabel>(main(), "MessageNote");
+    QLabel* under = ProgramFixture::control<QLabel>(main(), "messageNote");
     click("Typ_sayteam");
     QCOMPARE(under->text(), remark);
     // A refusal is told first while the message is written, and the remark comes back after.
@@ -574,10 +574,10 @@ void GamePreviewAndBindingTest::newControlsFitTheFreeSpaceOfTheirFrames_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("preview") << QByteArray("GamePreview") << QStringLiteral("Frame6");
-    QTest::newRow("note") << QByteArray("CurrentBinding") << QStringLiteral("Frame5");
-    QTest::newRow("message note") << QByteArray("MessageNote") << QStringLiteral("clientArea");
-    QTest::newRow("key name note") << QByteArray("KeyNameNote") << QStringLiteral("Frame3");
+    QTest::newRow("preview") << QByteArray("gamePreview") << QStringLiteral("Frame6");
+    QTest::newRow("note") << QByteArray("currentBinding") << QStringLiteral("Frame5");
+    QTest::newRow("message note") << QByteArray("messageNote") << QStringLiteral("clientArea");
+    QTest::newRow("key name note") << QByteArray("keyNameNote") << QStringLiteral("Frame3");
 }
 
 void GamePreviewAndBindingTest::newControlsFitTheFreeSpaceOfTheirFrames()

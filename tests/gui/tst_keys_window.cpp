@@ -121,7 +121,7 @@ void KeysWindowTest::init()
     // The list reads the game's radio calls as the window opens.
     writeArchive(program->path(QStringLiteral("SOF2/base/pak0.pk3")), "scripts/male1.voice", kMaleVoice);
     program->targets.addrs = QFile::encodeName(first).toStdString();
-    main().findChild<QAction*>(QStringLiteral("Keys"))->trigger();
+    main().findChild<QAction*>(QStringLiteral("keysAction"))->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&keys()));
 }
 
@@ -183,7 +183,7 @@ void KeysWindowTest::unbindAppendsAndUndoTakesItBack()
     QCOMPARE(ProgramFixture::contentOf(first), kConfig + "unbind F5\r\n");
     QVERIFY(!key("F5")->bound());
 
-    main().findChild<QAction*>(QStringLiteral("UndoBind"))->trigger();
+    main().findChild<QAction*>(QStringLiteral("undoBindAction"))->trigger();
     QCOMPARE(ProgramFixture::contentOf(first), kConfig);
     QVERIFY(key("F5")->bound());
 }
@@ -285,7 +285,7 @@ void KeysWindowTest::editShowsTheBindInTheMainWindow()
     dialogs->answer(QMessageBox::Yes);
     QTest::mouseClick(ProgramFixture::control(main(), "Command1"), Qt::LeftButton);
     QCOMPARE(ProgramFixture::contentOf(first), kConfig + line + "\r\n");
-    main().findChild<QAction*>(QStringLiteral("UndoBind"))->trigger();
+    main().findChild<QAction*>(QStringLiteral("undoBindAction"))->trigger();
     QCOMPARE(ProgramFixture::contentOf(first), kConfig);
 }
 

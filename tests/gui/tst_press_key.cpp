@@ -94,7 +94,7 @@ private slots:
 private:
     ui::PressKeyButton* mainButton() { return ProgramFixture::control<ui::PressKeyButton>(main(), "pressKeyButton"); }
     // What the note says, whole even where it is cut to fit.
-    QString note() { return ProgramFixture::wholeNote(*ProgramFixture::control<QLabel>(main(), "CurrentBinding")); }
+    QString note() { return ProgramFixture::wholeNote(*ProgramFixture::control<QLabel>(main(), "currentBinding")); }
     QRadioButton* option(const char* name) { return ProgramFixture::control<QRadioButton>(main(), name); }
     QString typedKey() { return ProgramFixture::control<QLineEdit>(main(), "Text1")->text(); }
     void startWaiting(ui::PressKeyButton* button);
@@ -276,7 +276,7 @@ void PressKeyTest::reachedAndStartedByKeyboard()
 
 void PressKeyTest::theKeysWindowChoosesAndFocusesThePressedKey()
 {
-    main().findChild<QAction*>(QStringLiteral("Keys"))->trigger();
+    main().findChild<QAction*>(QStringLiteral("keysAction"))->trigger();
     ui::KeysWindow& keys = program->keysWindow();
     keys.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&keys));
@@ -300,7 +300,7 @@ void PressKeyTest::theKeysWindowChoosesAndFocusesThePressedKey()
 
 void PressKeyTest::theKeysWindowShowsTheLayoutsLabels()
 {
-    main().findChild<QAction*>(QStringLiteral("Keys"))->trigger();
+    main().findChild<QAction*>(QStringLiteral("keysAction"))->trigger();
     ui::KeysWindow& keys = program->keysWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&keys));
     // The offscreen platform has no keyboard map to read: no labels.

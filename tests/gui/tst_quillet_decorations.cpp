@@ -192,7 +192,7 @@ void QuilletDecorationsTest::longMessagesAreCutAtTheBoxLimit()
     click(control);
     QCOMPARE(message()->text(), text + arrives);
     // A click that does not go in whole says so.
-    QCOMPARE(ProgramFixture::control<QLabel>(main(), "MessageNote")->text(),
+    QCOMPARE(ProgramFixture::control<QLabel>(main(), "messageNote")->text(),
              arrives.size() == pieceLength ? QString()
                                            : QStringLiteral("The message is full: the box holds 132 characters."));
 }

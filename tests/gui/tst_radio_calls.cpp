@@ -40,8 +40,8 @@ private slots:
 
 private:
     QRadioButton* option(const char* name) { return ProgramFixture::control<QRadioButton>(main(), name); }
-    QLabel* note() { return ProgramFixture::control<QLabel>(main(), "CurrentBinding"); }
-    ui::GameChatPreview* radioPreview() { return ProgramFixture::control<ui::GameChatPreview>(main(), "RadioPreview"); }
+    QLabel* note() { return ProgramFixture::control<QLabel>(main(), "currentBinding"); }
+    ui::GameChatPreview* radioPreview() { return ProgramFixture::control<ui::GameChatPreview>(main(), "radioPreview"); }
     void click(const char* name)
     {
         QWidget* control = ProgramFixture::control(main(), name);

@@ -33,7 +33,7 @@ private slots:
 private:
     QLineEdit* box(const char* name) { return ProgramFixture::control<QLineEdit>(main(), name); }
     QLabel* note(const char* name) { return ProgramFixture::control<QLabel>(main(), name); }
-    static const char* noteOf(const QByteArray& box) { return box == "Text3" ? "MessageNote" : "KeyNameNote"; }
+    static const char* noteOf(const QByteArray& box) { return box == "Text3" ? "messageNote" : "keyNameNote"; }
 };
 
 void RefusedCharactersTest::typedOrPastedRefusalsLeaveTheRestAndANote_data()
@@ -142,18 +142,18 @@ void RefusedCharactersTest::noteStaysWhileTheMessageIsWritten()
     QLineEdit* message = box("Text3");
     message->setFocus();
     QTest::keyClicks(message, QStringLiteral("gg;wp"));
-    QCOMPARE(note("MessageNote")->text(), kSemicolonInMessage);
-    QVERIFY(note("KeyNameNote")->text().isEmpty());
+    QCOMPARE(note("messageNote")->text(), kSemicolonInMessage);
+    QVERIFY(note("keyNameNote")->text().isEmpty());
 
     message->selectAll();
     QTest::keyClick(message, Qt::Key_Backspace);
     QTest::keyClicks(message, QStringLiteral("ok"));
-    QCOMPARE(note("MessageNote")->text(), kSemicolonInMessage);
+    QCOMPARE(note("messageNote")->text(), kSemicolonInMessage);
 
     box("Text1")->setFocus();
-    QVERIFY(note("MessageNote")->text().isEmpty());
+    QVERIFY(note("messageNote")->text().isEmpty());
     QTest::keyClicks(box("Text1"), QStringLiteral(";"));
-    QCOMPARE(note("KeyNameNote")->text(), kSemicolonInKey);
+    QCOMPARE(note("keyNameNote")->text(), kSemicolonInKey);
 }
 
 void RefusedCharactersTest::aCallersSetTextIsKeptClean()
@@ -178,17 +178,17 @@ void RefusedCharactersTest::colourCodesAndTokensNeverBringARefusedCharacter()
     QCOMPARE(text.size(), 11 * 3 + 8 * 4);
     for (QChar c : text)
         QVERIFY2(!ui::GameInput::refusal(ui::GameInput::Box::Message, c), qPrintable(text));
-    QVERIFY(note("MessageNote")->text().isEmpty());
+    QVERIFY(note("messageNote")->text().isEmpty());
 }
 
 void RefusedCharactersTest::messageNoteLeavesWithTheMessageArea()
 {
     QTest::keyClicks(box("Text3"), QStringLiteral(";"));
-    QVERIFY(note("MessageNote")->isVisible());
+    QVERIFY(note("messageNote")->isVisible());
     QTest::mouseClick(ProgramFixture::control(main(), "Typ_vsayteam"), Qt::LeftButton, {}, QPoint(8, 12));
-    QVERIFY(!note("MessageNote")->isVisible());
+    QVERIFY(!note("messageNote")->isVisible());
     QTest::mouseClick(ProgramFixture::control(main(), "Typ_say"), Qt::LeftButton, {}, QPoint(8, 12));
-    QVERIFY(note("MessageNote")->isVisible());
+    QVERIFY(note("messageNote")->isVisible());
 }
 
 QTEST_MAIN(RefusedCharactersTest)

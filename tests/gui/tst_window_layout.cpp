@@ -314,14 +314,14 @@ void WindowLayoutTest::mainWindowMenus()
     QCOMPARE(bar.at(1)->text(), QStringLiteral("&About"));
     const QList<QAction*> file = bar.at(0)->menu()->actions();
     QCOMPARE(file.size(), 6);
-    QCOMPARE(file.at(0)->objectName(), QStringLiteral("Keys"));
+    QCOMPARE(file.at(0)->objectName(), QStringLiteral("keysAction"));
     QCOMPARE(file.at(0)->text(), QStringLiteral("&Keys\u2026"));
     QCOMPARE(file.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
-    QCOMPARE(file.at(1)->objectName(), QStringLiteral("Backups"));
+    QCOMPARE(file.at(1)->objectName(), QStringLiteral("backupsAction"));
     QCOMPARE(file.at(1)->text(), QStringLiteral("&Backups\u2026"));
     QCOMPARE(file.at(2)->objectName(), QStringLiteral("options"));
     QCOMPARE(file.at(2)->text(), QStringLiteral("&Options"));
-    QCOMPARE(file.at(3)->objectName(), QStringLiteral("UndoBind"));
+    QCOMPARE(file.at(3)->objectName(), QStringLiteral("undoBindAction"));
     // No shortcut: Ctrl+Z stays with the boxes, where it undoes typing.
     QVERIFY(file.at(3)->shortcut().isEmpty());
     QCOMPARE(file.at(4)->objectName(), QStringLiteral("highContrast"));
@@ -347,7 +347,7 @@ void WindowLayoutTest::tabOrder_data()
                        "Option16",   "Option9",     "Option13",         "Option27",     "Option28",        "Option29",
                        "Option17",   "Text1",       "pressKeyButton",   "keysButton",   "Option5",         "Option21",
                        "Option25",   "Option18",    "Option22",         "Option26",     "Option19",        "Option23",
-                       "Option20",   "Option24",    "RadioPreviewTeam", "Text3",        "GamePreviewTeam", "Label2",
+                       "Option20",   "Option24",    "radioPreviewTeam", "Text3",        "gamePreviewTeam", "Label2",
                        "Label3",     "Label4",      "Label5",           "Label7",       "Label13",         "Label12",
                        "Label10",    "Label8",      "Label14",          "Label15",      "Command2_2",      "Command2_3",
                        "Command2_4", "Command2_5",  "Command2_6",       "Command2_7",   "Command2_8",      "Command2_9",

@@ -92,10 +92,10 @@ quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldCon
     Q_ASSERT(soundOptions_.size() == core::kSoundTable.size());
 
     // Each preview's team button right after what the preview shows.
-    setTabOrder(ui->Option24, ui->RadioPreview->teamButton());
-    setTabOrder(ui->RadioPreview->teamButton(), ui->Text3);
-    setTabOrder(ui->Text3, ui->GamePreview->teamButton());
-    setTabOrder(ui->GamePreview->teamButton(), ui->Label2);
+    setTabOrder(ui->Option24, ui->radioPreview->teamButton());
+    setTabOrder(ui->radioPreview->teamButton(), ui->Text3);
+    setTabOrder(ui->Text3, ui->gamePreview->teamButton());
+    setTabOrder(ui->gamePreview->teamButton(), ui->Label2);
 
     look::follow(this, [this] { applyLook(); });
     keepOutWhatTheGameRefuses();
@@ -121,9 +121,9 @@ quillet::quillet(const core::TargetList& targets, const bool& firstTargetHeldCon
     connect(ui->Exit, &QAction::triggered, this, &quillet::exitAfterAsking);
     connect(ui->highContrast, &QAction::toggled, this,
             [](bool on) { look::setScheme(on ? look::Scheme::HighContrast : look::Scheme::Specified); });
-    connect(ui->UndoBind, &QAction::triggered, this, &quillet::undoLastBind);
-    connect(ui->Keys, &QAction::triggered, this, &quillet::keysRequested);
-    connect(ui->Backups, &QAction::triggered, this, &quillet::backupsRequested);
+    connect(ui->undoBindAction, &QAction::triggered, this, &quillet::undoLastBind);
+    connect(ui->keysAction, &QAction::triggered, this, &quillet::keysRequested);
+    connect(ui->backupsAction, &QAction::triggered, this, &quillet::backupsRequested);
     connect(ui->keysButton, &QPushButton::clicked, this, &quillet::keysRequested);
 
     ui->Typ_name->setFocus();
@@ -149,9 +149,9 @@ void quillet::applyLook()
     // The tick follows the look, however it was chosen.
     ui->highContrast->setChecked(look::scheme() == look::Scheme::HighContrast);
     // The note on what a key already does is read on the blue, not a caption.
-    look::setTextColour(ui->CurrentBinding, Qt::white);
+    look::setTextColour(ui->currentBinding, Qt::white);
     // The notes on refused characters stand out from the captions.
-    for (QLabel* note : {ui->KeyNameNote, ui->MessageNote})
+    for (QLabel* note : {ui->keyNameNote, ui->messageNote})
         look::setTextColour(note, kNoteColour);
 }
 
@@ -187,12 +187,12 @@ void quillet::decorateMessages()
 
 void quillet::keepOutWhatTheGameRefuses()
 {
-    new RefusalNote(ui->Text1, ui->KeyNameNote, GameInput::Box::KeyName);
-    auto* messageNote = new RefusalNote(ui->Text3, ui->MessageNote, GameInput::Box::Message);
+    new RefusalNote(ui->Text1, ui->keyNameNote, GameInput::Box::KeyName);
+    auto* messageRefusals = new RefusalNote(ui->Text3, ui->messageNote, GameInput::Box::Message);
     // Under the team line: the SDK's G_SayTo sends team chat only to
     // OnSameTeam players, and without teams no one is, the speaker neither.
-    connect(ui->Typ_sayteam, &QRadioButton::toggled, messageNote, [messageNote](bool on) {
-        messageNote->setRestingText(on ? tr("In a game without teams, no one sees this.") : QString());
+    connect(ui->Typ_sayteam, &QRadioButton::toggled, messageRefusals, [messageRefusals](bool on) {
+        messageRefusals->setRestingText(on ? tr("In a game without teams, no one sees this.") : QString());
     });
 }
 
@@ -242,7 +242,7 @@ void quillet::showGroupOfKind()
     const bool sound = ui->Typ_vsayteam->isChecked();
     ui->Frame2->setVisible(sound);
     ui->Frame6->setVisible(!sound);
-    ui->MessageNote->setVisible(!sound);
+    ui->messageNote->setVisible(!sound);
     // Off the start-up path: only a player who makes radio binds waits for the archives.
     if (sound)
         readRadioCalls();
@@ -253,7 +253,7 @@ void quillet::showGamePreview()
     // With no kind selected the message is previewed as said to everyone.
     const std::optional<std::size_t> kind = selectedRow(kindOptions_);
     const core::Delivery delivery = kind ? core::kKindTable[*kind].delivery : core::Delivery::Chat;
-    ui->GamePreview->showMessage(delivery, playerName(), ui->Text3->text());
+    ui->gamePreview->showMessage(delivery, playerName(), ui->Text3->text());
 }
 
 std::string quillet::playerName()
@@ -319,9 +319,9 @@ QString quillet::radioCallWarning(const std::vector<std::string>* texts, std::st
 void quillet::showRadioCallChoice()
 {
     if (const std::optional<std::vector<std::string>> texts = chosenCallTexts())
-        ui->RadioPreview->showRadioCall(playerName(), *texts);
+        ui->radioPreview->showRadioCall(playerName(), *texts);
     else
-        ui->RadioPreview->showMessage(core::Delivery::Sound, playerName(), QString());
+        ui->radioPreview->showMessage(core::Delivery::Sound, playerName(), QString());
 }
 
 std::optional<std::vector<std::string>> quillet::chosenCallTexts() const
@@ -437,14 +437,14 @@ void quillet::showNote(const QString& outcome)
     readTargetsForTheNote();
     const std::optional<std::string> line = lineNow();
     ui->Text2->setText(line ? platform::fromGameText(*line) : QString());
-    showBindNote(*ui->CurrentBinding, outcome, noteWordsNow(line));
+    showBindNote(*ui->currentBinding, outcome, noteWordsNow(line));
 }
 
 void quillet::showChoice()
 {
     const std::optional<std::string> line = lineNow();
     ui->Text2->setText(line ? platform::fromGameText(*line) : QString());
-    showBindNote(*ui->CurrentBinding, QString(), noteWordsNow(line));
+    showBindNote(*ui->currentBinding, QString(), noteWordsNow(line));
 }
 
 void quillet::createBind()
@@ -467,7 +467,7 @@ void quillet::createBind()
     ui->Text2->setText(platform::fromGameText(line));
     readTargetsForTheNote();
     const KeyNoteWords words = noteWordsNow(line);
-    showBindNote(*ui->CurrentBinding, QString(), words);
+    showBindNote(*ui->currentBinding, QString(), words);
 
     askAndAppend(line, words, false, this);
 }
@@ -601,8 +601,8 @@ void quillet::undoLastBind()
 void quillet::offerUndo()
 {
     // The item says what it would take back; Ctrl+Z stays with the boxes' typing.
-    ui->UndoBind->setEnabled(!appended_.empty());
-    ui->UndoBind->setText(
+    ui->undoBindAction->setEnabled(!appended_.empty());
+    ui->undoBindAction->setText(
         appended_.empty()
             ? tr("&Undo Last Bind")
             : tr("&Undo %1")
