@@ -75,20 +75,18 @@ bool holdsLineBreak(const std::string& line) { return line.find_first_of("\r\n")
 
 FileErrors appendBindLine(const TargetList& targets, const std::string& line, std::vector<AppendedBytes>* written)
 {
-    FileErrors failures;
     // One bind must stay one line; a line break would forge a second one.
     if (holdsLineBreak(line)) {
+        FileErrors failures;
         for (const TargetFile& file : distinctTargets(targets))
             failures.push_back({file.path, "the bind holds a line break"});
         return failures;
     }
     // The first slot is always a target, so an empty one is reported; a name
     // that is not a full path would create a file wherever Quillet started.
-    const TargetList::Texts slots = targets.texts();
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        if (slots[slot].empty() ? slot == 0 : !isFullPath(slots[slot]))
-            failures.push_back({slots[slot], slots[slot].empty() ? kNotNamedReason : kNotFullPathReason});
-    }
+    FileErrors failures = namesNotFullPaths(targets, 0);
+    if (targets.addrs.empty())
+        failures.insert(failures.begin(), {targets.addrs, kNotNamedReason});
     for (const TargetFile& file : distinctTargets(targets)) {
         AppendedBytes appended;
         if (auto failure = appendLineTo(file.path, line, appended))

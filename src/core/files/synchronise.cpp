@@ -75,11 +75,8 @@ std::vector<TargetFile> destinationsOf(const TargetList& targets)
 
 FileErrors synchroniseTargets(const TargetList& targets, BackupStore& backups, bool firstHeldContentAtStart)
 {
-    FileErrors failures;
-    const TargetList::Texts slots = targets.texts();
-    for (std::size_t slot = 1; slot < slots.size(); ++slot)
-        if (!slots[slot].empty() && !isFullPath(slots[slot]))
-            failures.push_back({slots[slot], kNotFullPathReason});
+    // The first slot's own faults are the master's refusal, below.
+    FileErrors failures = namesNotFullPaths(targets, 1);
     const std::vector<TargetFile> destinations = destinationsOf(targets);
     if (destinations.empty())
         return failures;

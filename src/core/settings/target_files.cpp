@@ -52,6 +52,16 @@ std::vector<TargetFile> distinctTargets(const TargetList& targets)
     return files;
 }
 
+FileErrors namesNotFullPaths(const TargetList& targets, std::size_t firstSlot)
+{
+    FileErrors failures;
+    const TargetList::Texts slots = targets.texts();
+    for (std::size_t slot = firstSlot; slot < slots.size(); ++slot)
+        if (!slots[slot].empty() && !isFullPath(slots[slot]))
+            failures.push_back({slots[slot], kNotFullPathReason});
+    return failures;
+}
+
 TargetsInForce targetsInForce(const TargetList& stored)
 {
     TargetsInForce inForce;

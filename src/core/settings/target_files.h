@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/file_error.h"
 #include "core/settings/target_list.h"
 #include "core/settings/user_folders.h"
 
@@ -28,6 +29,10 @@ struct TargetFile {
 // same file as an earlier slot (core::sameFile). Looked at when called, so a
 // file created since counts.
 std::vector<TargetFile> distinctTargets(const TargetList& targets);
+
+// The names from slot `firstSlot` on that are given but are not full paths,
+// each as the failure the player is told of: nothing is written for them.
+FileErrors namesNotFullPaths(const TargetList& targets, std::size_t firstSlot);
 
 // A line of the stored list that names no target.
 struct LeftOutLine {
