@@ -74,6 +74,13 @@ double contrast(const QColor& one, const QColor& other)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
+// The colour of a key's face as drawn, just inside its edge (and inside the
+// focus frame).
+QColor faceOf(QWidget* key) { return key->grab().toImage().pixelColor(3, 3); }
+
+const QColor kLitKey{255, 214, 64};
+const QColor kFreeKey{224, 224, 224};
+
 } // namespace
 
 class KeysWindowTest : public WindowTest {
@@ -139,6 +146,9 @@ void KeysWindowTest::boundKeysAreLitAndTheRestListed()
     QCOMPARE(key("SPACE")->accessibleDescription(), QStringLiteral("free"));
     QCOMPARE(ProgramFixture::control<QLabel>(keys(), "otherBindsNote")->text(),
              QStringLiteral("Also bound: JOY1: +attack"));
+    QCOMPARE(faceOf(key("F5")), kLitKey);
+    QCOMPARE(faceOf(key("KP_HOME")), kLitKey);
+    QCOMPARE(faceOf(key("SPACE")), kFreeKey);
 
     // A chat bind is shown as the game's chat line.
     key("F5")->setFocus();
@@ -194,6 +204,8 @@ void KeysWindowTest::thePictureFollowsTheFileOnDisk()
     program->writeFile(first, "bind SPACE \"+moveup\"\r\n");
     QTRY_VERIFY(key("SPACE")->bound());
     QVERIFY(!key("F5")->bound());
+    QCOMPARE(faceOf(key("SPACE")), kLitKey);
+    QCOMPARE(faceOf(key("F5")), kFreeKey);
 }
 
 void KeysWindowTest::theArrowsMoveBetweenNeighbours()

@@ -1,7 +1,5 @@
 #include "ui/keys/key_button.h"
 
-#include "ui/look/window_look.h"
-
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -29,18 +27,27 @@ KeyButton::KeyButton(const QString& label, std::string gameName, bool listedOpti
     setText(label);
     setFocusPolicy(Qt::StrongFocus);
     // The face and caption live in the palette, where the look's checks read them.
-    setBackgroundRole(QPalette::Button);
     setForegroundRole(QPalette::ButtonText);
-    look::setColour(this, QPalette::ButtonText, kCaption);
     setAccessibleName(label);
     showCommands({});
+}
+
+void KeyButton::colourKeyboard(QWidget& keyboard)
+{
+    // Set once on the keyboard rather than on each of its hundred keys,
+    // which would each hold a palette of their own.
+    QPalette palette = keyboard.palette();
+    palette.setColor(QPalette::Button, kFreeKey);
+    palette.setColor(QPalette::Light, kBoundKey);
+    palette.setColor(QPalette::ButtonText, kCaption);
+    keyboard.setPalette(palette);
 }
 
 void KeyButton::showCommands(const QStringList& commands)
 {
     commands_ = commands;
     bound_ = !commands.isEmpty();
-    look::setColour(this, QPalette::Button, bound_ ? kBoundKey : kFreeKey);
+    setBackgroundRole(bound_ ? QPalette::Light : QPalette::Button);
     QString does = bound_ ? commands.front() : tr("free");
     QString listed = does;
     if (commands.size() > 1) {
@@ -74,7 +81,7 @@ void KeyButton::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), kListedFrame);
         face = rect().adjusted(2, 2, -2, -2);
     }
-    painter.fillRect(face, palette().color(QPalette::Button));
+    painter.fillRect(face, palette().color(backgroundRole()));
     painter.setPen(kCaption);
     painter.drawRect(face.adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::ButtonText));

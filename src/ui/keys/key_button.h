@@ -18,6 +18,10 @@ class KeyButton final : public QAbstractButton {
 public:
     KeyButton(const QString& label, std::string gameName, bool listedOption, QWidget* parent);
 
+    // Gives `keyboard` the keys' colours: its keys share its one palette, a
+    // lit key drawing its face in the Light role, a free one in Button.
+    static void colourKeyboard(QWidget& keyboard);
+
     const std::string& gameName() const { return gameName_; }
     bool bound() const { return bound_; }
 

@@ -117,6 +117,7 @@ KeysWindow::KeysWindow(const core::TargetList& targets, RadioCallsReader& radioC
     ui->KeyPreview->hide();
     // Small enough for "Backspace" and "PgDn" on their keys.
     ui->keyboard->setFont(look::windowFont(7.5));
+    KeyButton::colourKeyboard(*ui->keyboard);
     buildKeyboard();
     buildList();
 
