@@ -32,23 +32,19 @@ void BindListModel::setBinds(const std::map<core::console::Key, std::string>& bi
 {
     beginResetModel();
     rows_.clear();
+    rows_.reserve(bindings.size());
     playerName_ = playerName;
     for (const auto& [key, command] : bindings) {
-        const std::string name = core::console::nameOfKey(key);
-        const core::BindReading reading = core::readBind(name, command);
+        const core::BindReading reading = core::readBind(core::console::nameOfKey(key), command);
         // Only one command of a kind says something the list can tell.
         if (!reading.selection.kind)
             continue;
-        Row row{key,
-                platform::fromGameText(name),
-                *reading.selection.kind,
-                reading.selection.message,
-                reading.radioCall,
-                platform::fromGameText(command),
-                QString()};
-        row.shown = shownOf(row);
-        rows_.push_back(std::move(row));
+        const std::size_t kind = *reading.selection.kind;
+        const bool chat = core::kKindTable[kind].takesMessage();
+        rows_.push_back(Row{key, kind, chat ? std::string() : reading.radioCall, platform::fromGameText(command),
+                            chat ? chatShown(kind, reading.selection.message) : radioShown(reading.radioCall)});
     }
+    rows_.shrink_to_fit();
     endResetModel();
 }
 
@@ -58,7 +54,7 @@ void BindListModel::setRadioCalls(const core::RadioCallsRead& calls)
     for (std::size_t at = 0; at < rows_.size(); ++at) {
         if (core::kKindTable[rows_[at].kind].takesMessage())
             continue;
-        rows_[at].shown = shownOf(rows_[at]);
+        rows_[at].shown = radioShown(rows_[at].radioCall);
         const QModelIndex shown = index(int(at), ShownColumn);
         emit dataChanged(shown, shown);
     }
@@ -76,29 +72,27 @@ int BindListModel::rowOf(core::console::Key key) const
     return found == rows_.end() ? -1 : int(found - rows_.begin());
 }
 
-QString BindListModel::shownOf(const Row& row) const
+QString BindListModel::chatShown(std::size_t kind, const std::string& message) const
 {
     QString shown;
-    switch (core::kKindTable[row.kind].delivery) {
-    case core::Delivery::NewName:
-        shown = visibleText(core::newName(row.message, false));
+    const core::Delivery delivery = core::kKindTable[kind].delivery;
+    if (delivery == core::Delivery::NewName) {
+        shown = visibleText(core::newName(message, false));
         return shown.isEmpty() ? tr("The name stays as it is") : tr("New name: %1").arg(shown);
-    case core::Delivery::Chat:
-    case core::Delivery::TeamChat:
-        shown = visibleText(
-            core::chatLine(playerName_, row.message, core::kKindTable[row.kind].delivery == core::Delivery::TeamChat,
-                           core::kKindTable[row.kind].delivery == core::Delivery::TeamChat ? core::Side::RedTeam
-                                                                                           : core::Side::NoTeams));
-        return shown.isEmpty() ? tr("The game says nothing") : shown;
-    case core::Delivery::Sound:
-        break;
     }
-    const QString call = platform::fromGameText(row.radioCall);
-    if (row.radioCall.empty())
+    const bool team = delivery == core::Delivery::TeamChat;
+    shown = visibleText(core::chatLine(playerName_, message, team, team ? core::Side::RedTeam : core::Side::NoTeams));
+    return shown.isEmpty() ? tr("The game says nothing") : shown;
+}
+
+QString BindListModel::radioShown(const std::string& radioCall) const
+{
+    const QString call = platform::fromGameText(radioCall);
+    if (radioCall.empty())
         return tr("No radio call");
     if (!calls_ || calls_->problem)
         return tr("Radio call %1").arg(call);
-    const std::vector<std::string>* texts = calls_->calls.textsOf(row.radioCall);
+    const std::vector<std::string>* texts = calls_->calls.textsOf(radioCall);
     if (!texts || texts->empty())
         return tr("Your game has no radio call %1").arg(call);
     return visibleText(core::radioLine(playerName_, texts->front(), core::Side::RedTeam));
@@ -129,7 +123,7 @@ QVariant BindListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case KeyColumn:
-        return row.keyName;
+        return platform::fromGameText(core::console::nameOfKey(row.key));
     case KindColumn:
         return QString::fromLatin1(core::kKindTable[row.kind].token.substr(1));
     default:

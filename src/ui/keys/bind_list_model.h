@@ -44,17 +44,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // What a row needs after it is made: the key's name and the kind's
+    // caption come from the tables, a chat line is worked out once.
     struct Row {
         core::console::Key key;
-        QString keyName;
         std::size_t kind;
-        std::string message;
-        std::string radioCall;
-        QString command;
+        std::string radioCall; // what the line becomes once the calls are read
+        QString command;       // the tool tip: the bind as the file holds it
         QString shown;
     };
 
-    QString shownOf(const Row& row) const;
+    QString chatShown(std::size_t kind, const std::string& message) const;
+    QString radioShown(const std::string& radioCall) const;
 
     std::vector<Row> rows_;
     std::string playerName_;

@@ -277,29 +277,28 @@ KeyButton* KeysWindow::drawnKey(const std::string& name) const
 
 void KeysWindow::readBindings()
 {
-    const std::optional<std::string> config =
-        targets_.addrs.empty() ? std::nullopt : core::console::readConfigHead(targets_.addrs);
-    const std::string text = config.value_or(std::string());
-    std::map<core::console::Key, std::string> bindings = core::bindingsIn(text);
+    const std::string text =
+        (targets_.addrs.empty() ? std::nullopt : core::console::readConfigHead(targets_.addrs)).value_or(std::string());
+    bindings_ = core::bindingsIn(text);
     playerName_ = core::console::settingValue(text, "name").value_or(std::string(core::kDefaultPlayerName));
-    bindings_ = bindings;
     list_->setBinds(bindings_, playerName_);
     if (list_->hasRadioCalls())
         readRadioCalls();
 
+    std::set<core::console::Key> drawn;
     for (KeyButton* key : keys_) {
         const std::optional<core::console::Key> number = core::console::keyNamed(key->gameName());
-        const auto bound = number ? bindings.find(*number) : bindings.end();
-        key->showCommands(bound == bindings.end() ? QStringList() : commandsShown(bound->second));
+        if (number)
+            drawn.insert(*number);
+        const auto bound = number ? bindings_.find(*number) : bindings_.end();
+        key->showCommands(bound == bindings_.end() ? QStringList() : commandsShown(bound->second));
     }
     // What is bound but not drawn (joystick, AUX, keys by number) is named below.
-    for (const KeyButton* key : keys_)
-        if (const std::optional<core::console::Key> number = core::console::keyNamed(key->gameName()))
-            bindings.erase(*number);
     QStringList others;
-    for (const auto& [number, command] : bindings)
-        others << QStringLiteral("%1: %2").arg(platform::fromGameText(core::console::nameOfKey(number)),
-                                               platform::fromGameText(command));
+    for (const auto& [number, command] : bindings_)
+        if (!drawn.count(number))
+            others << QStringLiteral("%1: %2").arg(platform::fromGameText(core::console::nameOfKey(number)),
+                                                   platform::fromGameText(command));
     QStringList notes;
     // Binds past a NUL byte are not drawn: the game never reads them either.
     if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
