@@ -109,6 +109,8 @@ QStringList commandsShown(const std::string& bound)
 KeysWindow::KeysWindow(const core::TargetList& targets, RadioCallsReader& radioCalls)
     : targets_(targets), ui(std::make_unique<Ui::KeysWindow>()), radioCalls_(radioCalls)
 {
+    // Keys are not checkable; the group only gathers their clicks.
+    keyGroup_.setExclusive(false);
     ui->setupUi(this);
     keepFixedSize(*this, size());
     look::follow(this, [this] { look::paintBlue(this); });
@@ -148,14 +150,17 @@ void KeysWindow::buildKeyboard()
         key->setObjectName(keyObjectName(name));
         key->setGeometry(drawn.x * kQuarter, drawn.y * kQuarter, drawn.width * kQuarter, drawn.height * kQuarter);
         key->installEventFilter(this);
-        connect(key, &QAbstractButton::clicked, this, [this, key] {
-            current_ = key;
-            choose(core::console::keyNamed(key->gameName()));
-            showBindingOf(key);
-            emit keyChosen(QString::fromStdString(key->gameName()));
-        });
+        keyGroup_.addButton(key);
         keys_.push_back(key);
     }
+    // One group hears every key's click: a connection per key would cost each key its own.
+    connect(&keyGroup_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* clicked) {
+        auto* key = static_cast<KeyButton*>(clicked);
+        current_ = key;
+        choose(core::console::keyNamed(key->gameName()));
+        showBindingOf(key);
+        emit keyChosen(QString::fromStdString(key->gameName()));
+    });
 }
 
 void KeysWindow::buildList()

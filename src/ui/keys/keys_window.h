@@ -6,6 +6,7 @@
 #include "core/settings/target_list.h"
 #include "ui/widgets/secondary_window.h"
 
+#include <QButtonGroup>
 #include <QFileSystemWatcher>
 #include <QWidget>
 
@@ -92,6 +93,7 @@ private:
     const core::TargetList& targets_;
     std::unique_ptr<Ui::KeysWindow> ui;
     std::vector<KeyButton*> keys_;
+    QButtonGroup keyGroup_;
     std::map<core::console::Key, std::string> bindings_; // every bound key's command, the game's bytes
     KeyButton* current_ = nullptr;
     std::optional<core::console::Key> chosen_; // drawn or not
