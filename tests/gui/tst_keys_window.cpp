@@ -153,7 +153,7 @@ void KeysWindowTest::boundKeysAreLitAndTheRestListed()
     // A chat bind is shown as the game's chat line.
     key("F5")->setFocus();
     QCOMPARE(ProgramFixture::control<QLabel>(keys(), "bindingNote")->text(), QStringLiteral("F5 (F5): say ^1go go"));
-    QVERIFY(ProgramFixture::control(keys(), "KeyPreview")->isVisible());
+    QVERIFY(ProgramFixture::control(keys(), "keyPreview")->isVisible());
 }
 
 void KeysWindowTest::aKeyIsChosenInTheMainWindow_data()
@@ -224,7 +224,7 @@ void KeysWindowTest::theArrowsMoveBetweenNeighbours()
 void KeysWindowTest::aRadioBindShowsWhatTheTeamSees()
 {
     key("MOUSE4")->setFocus();
-    auto* preview = ProgramFixture::control<ui::GameChatPreview>(keys(), "KeyPreview");
+    auto* preview = ProgramFixture::control<ui::GameChatPreview>(keys(), "keyPreview");
     // Read on a thread of its own the first time a radio bind is shown.
     QTRY_VERIFY(preview->isVisible());
     QString line;

@@ -116,7 +116,7 @@ KeysWindow::KeysWindow(const core::TargetList& targets, RadioCallsReader& radioC
     look::follow(this, [this] { look::paintBlue(this); });
     for (QLabel* line : {ui->bindingNote, ui->otherBindsNote, ui->pressNote})
         look::setTextColour(line, Qt::white);
-    ui->KeyPreview->hide();
+    ui->keyPreview->hide();
     // Small enough for "Backspace" and "PgDn" on their keys.
     ui->keyboard->setFont(look::windowFont(7.5));
     KeyButton::colourKeyboard(*ui->keyboard);
@@ -330,7 +330,7 @@ void KeysWindow::watchFirstTarget()
 void KeysWindow::showBindingOf(KeyButton* key)
 {
     shown_ = key;
-    ui->KeyPreview->hide();
+    ui->keyPreview->hide();
     if (!key) {
         ui->bindingNote->clear();
         return;
@@ -347,8 +347,8 @@ void KeysWindow::showBindingOf(KeyButton* key)
         return;
     const core::Delivery delivery = core::kKindTable[*reading.selection.kind].delivery;
     if (delivery != core::Delivery::Sound) {
-        ui->KeyPreview->showMessage(delivery, playerName_, platform::fromGameText(reading.selection.message));
-        ui->KeyPreview->show();
+        ui->keyPreview->showMessage(delivery, playerName_, platform::fromGameText(reading.selection.message));
+        ui->keyPreview->show();
     } else if (!reading.radioCall.empty()) {
         showRadioCall(reading.radioCall);
     }
@@ -370,8 +370,8 @@ void KeysWindow::showRadioCall(const std::string& call)
     if (!read || read->problem)
         return;
     const std::vector<std::string>* texts = read->calls.textsOf(call);
-    ui->KeyPreview->showRadioCall(playerName_, texts ? *texts : std::vector<std::string>());
-    ui->KeyPreview->show();
+    ui->keyPreview->showRadioCall(playerName_, texts ? *texts : std::vector<std::string>());
+    ui->keyPreview->show();
 }
 
 bool KeysWindow::eventFilter(QObject* watched, QEvent* event)
