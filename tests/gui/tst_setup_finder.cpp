@@ -15,8 +15,9 @@ const QString kOffer = QStringLiteral("Press Find to fill in the sof2mp.cfg file
 
 } // namespace
 
-// "Find" in the setup window, on a made-up home: the search reads HOME as
-// it does for the player.
+// "Find" in the setup window, on a made-up home: the search reads the
+// environment as it does for the player, HOME here and on Windows the
+// system's folders, which point into the home.
 class SetupFinderTest : public WindowTest {
     Q_OBJECT
 
@@ -53,19 +54,41 @@ private:
         setup().showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&setup()));
     }
-    // A Wine prefix (with a VirtualStore copy), a Lutris prefix and a Proton prefix.
-    QStringList installThreePrefixes() const
+    // Four sof2mp.cfg files the search finds, one of which the game never
+    // reads: the three Find fills in, in order, and the line that says why
+    // the fourth is left out.
+    struct Installs {
+        QStringList filled;
+        QString leftOutLine;
+    };
+    Installs installFour() const
     {
-        const std::string wineCopy =
-            home->install(".wine/drive_c/users/player/AppData/Local/VirtualStore/Program Files/SOF2");
-        const std::string wine = home->install(".wine/drive_c/Program Files/SOF2");
-        const std::string lutris = home->install("Games/soldier-of-fortune-2/drive_c/Program Files/Activision/SOF2");
-        const std::string proton =
-            home->install(".local/share/Steam/steamapps/compatdata/2480/pfx/drive_c/Program Files (x86)/SOF2");
-        QStringList paths;
-        for (const std::string& path : {wineCopy, wine, lutris, proton})
-            paths << QString::fromStdString(path);
-        return paths;
+#ifdef Q_OS_WIN
+        // Windows shows the game its VirtualStore copy in place of the original.
+        const QString copy =
+            QString::fromStdString(home->install("C/Users/me/AppData/Local/VirtualStore/Program Files/SOF2"));
+        const QString original = QString::fromStdString(home->install("C/Program Files/SOF2"));
+        const QString x86 = QString::fromStdString(home->install("C/Program Files (x86)/SOF2"));
+        const QString games = QString::fromStdString(home->install("C/Games/SOF2"));
+        return {{copy, x86, games},
+                QStringLiteral("Left out, as the game never reads it: %1 (Windows shows the game its VirtualStore "
+                               "copy %2 in its place)")
+                    .arg(original, copy)};
+#else
+        // A Wine prefix (with a VirtualStore copy), a Lutris prefix and a Proton prefix.
+        const QString wineCopy = QString::fromStdString(
+            home->install(".wine/drive_c/users/player/AppData/Local/VirtualStore/Program Files/SOF2"));
+        const QString wine = QString::fromStdString(home->install(".wine/drive_c/Program Files/SOF2"));
+        const QString lutris =
+            QString::fromStdString(home->install("Games/soldier-of-fortune-2/drive_c/Program Files/Activision/SOF2"));
+        const QString proton = QString::fromStdString(
+            home->install(".local/share/Steam/steamapps/compatdata/2480/pfx/drive_c/Program Files (x86)/SOF2"));
+        // Wine never redirects to VirtualStore: the game reads the original, and the copy is left out.
+        return {{wine, lutris, proton},
+                QStringLiteral("Left out, as the game never reads it: %1 (Wine has no VirtualStore, so the game "
+                               "reads %2)")
+                    .arg(wineCopy, wine)};
+#endif
     }
     void clickFindAndWait()
     {
@@ -81,13 +104,16 @@ private:
 
 void SetupFinderTest::init()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows games are looked for in Windows' own folders, not a home's Wine prefixes; the core tests "
-          "search made-up Windows systems");
-#endif
     WindowTest::init();
     home = std::make_unique<MadeUpHome>();
+#ifdef Q_OS_WIN
+    qputenv("SystemDrive", QFile::encodeName(at("C")));
+    qputenv("ProgramFiles", QFile::encodeName(at("C/Program Files")));
+    qputenv("ProgramFiles(x86)", QFile::encodeName(at("C/Program Files (x86)")));
+    qputenv("LOCALAPPDATA", QFile::encodeName(at("C/Users/me/AppData/Local")));
+#else
     qputenv("HOME", QFile::encodeName(QString::fromStdString(home->path().string())));
+#endif
 }
 
 void SetupFinderTest::cleanup()
@@ -98,39 +124,42 @@ void SetupFinderTest::cleanup()
 
 void SetupFinderTest::findFillsTheBoxesInOrderWithoutStoring()
 {
-    const QStringList found = installThreePrefixes();
+    const Installs found = installFour();
     showSetup();
     clickFindAndWait();
 
-    // Wine never redirects to VirtualStore: the game reads the original, and the copy is left out.
-    const QStringList filled{found.at(1), found.at(2), found.at(3)};
     for (int number = 1; number <= 3; ++number)
-        QCOMPARE(box(number)->text(), filled.at(number - 1));
+        QCOMPARE(box(number)->text(), found.filled.at(number - 1));
     for (int number = 4; number <= 7; ++number)
         QVERIFY(box(number)->text().isEmpty());
-    QCOMPARE(box(1)->toolTip(), found.at(1));
-    QCOMPARE(box(2)->toolTip(), found.at(2));
+#ifdef Q_OS_WIN
+    QCOMPARE(
+        box(1)->toolTip(),
+        found.filled.at(0)
+            + QStringLiteral("\nThe copy the game uses: Windows keeps it in VirtualStore in place of the original."));
+#else
+    QCOMPARE(box(1)->toolTip(), found.filled.at(0));
+#endif
+    QCOMPARE(box(2)->toolTip(), found.filled.at(1));
     // Each box shows the end of its path, the part that tells the installs apart.
-    QCOMPARE(box(2)->cursorPosition(), found.at(2).size());
+    QCOMPARE(box(2)->cursorPosition(), found.filled.at(1).size());
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown[0].text,
-             QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 left out.\n"
-                            "Left out, as the game never reads it: %1 (Wine has no VirtualStore, so the game reads %2)")
-                 .arg(found.at(0), found.at(1)));
+             QStringLiteral("Found 4 sof2mp.cfg files: 3 filled in, 1 left out.\n") + found.leftOutLine);
     QCOMPARE(ProgramFixture::contentOf(program->settingsFile()), QByteArray()); // made empty by the showing, no more
 }
 
 void SetupFinderTest::findLeavesNamedFilesAndFilledBoxesAlone()
 {
-    const QStringList found = installThreePrefixes();
+    const QStringList found = installFour().filled;
     showSetup();
-    QTest::keyClicks(box(1), found.at(2));
+    QTest::keyClicks(box(1), found.at(1));
     QTest::keyClicks(box(2), QStringLiteral("/my/own/sof2mp.cfg"));
     QTest::keyClicks(box(4), QStringLiteral(" "));
     clickFindAndWait();
 
     const QStringList expected{
-        found.at(2), QStringLiteral("/my/own/sof2mp.cfg"), found.at(1), QStringLiteral(" "), found.at(3), QString(),
+        found.at(1), QStringLiteral("/my/own/sof2mp.cfg"), found.at(0), QStringLiteral(" "), found.at(2), QString(),
         QString()};
     for (int number = 1; number <= 7; ++number)
         QCOMPARE(box(number)->text(), expected.at(number - 1));
@@ -141,23 +170,23 @@ void SetupFinderTest::findLeavesNamedFilesAndFilledBoxesAlone()
 
 void SetupFinderTest::findNamesTheFilesWithNoBoxLeft()
 {
-    const QStringList found = installThreePrefixes();
+    const Installs found = installFour();
     showSetup();
     for (int number = 1; number <= 6; ++number)
         QTest::keyClicks(box(number), QStringLiteral("/mine/%1/sof2mp.cfg").arg(number));
     clickFindAndWait();
 
-    QCOMPARE(box(7)->text(), found.at(1));
+    QCOMPARE(box(7)->text(), found.filled.at(0));
     QCOMPARE(dialogs->shown.size(), 1);
     const QStringList lines = dialogs->shown[0].text.split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(0), QStringLiteral("Found 4 sof2mp.cfg files: 1 filled in, 3 left out."));
-    QCOMPARE(lines.mid(2), (QStringList{QStringLiteral("Left out, no empty box: ") + found.at(2),
-                                        QStringLiteral("Left out, no empty box: ") + found.at(3)}));
+    QCOMPARE(lines, (QStringList{QStringLiteral("Found 4 sof2mp.cfg files: 1 filled in, 3 left out."),
+                                 found.leftOutLine, QStringLiteral("Left out, no empty box: ") + found.filled.at(1),
+                                 QStringLiteral("Left out, no empty box: ") + found.filled.at(2)}));
 }
 
 void SetupFinderTest::findPressedFromTheKeyboardKeepsTheFocus()
 {
-    installThreePrefixes();
+    installFour();
     showSetup();
     setup().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&setup()));
@@ -177,7 +206,13 @@ void SetupFinderTest::findingNothingTellsWhereItLooked()
     const QString text = dialogs->shown[0].text;
     QCOMPARE(dialogs->shown[0].title, QStringLiteral("Project1"));
     QVERIFY2(text.startsWith(QStringLiteral("Quillet found no sof2mp.cfg file.")), qPrintable(text));
-    for (const char* place : {".wine", "Games/*", ".local/share/Steam", ".PlayOnLinux/wineprefix/*"})
+#ifdef Q_OS_WIN
+    const char* const places[] = {"C/Program Files", "C/Program Files (x86)", "C/GOG Games", "C/Games",
+                                  "C/Users/me/AppData/Local/VirtualStore"};
+#else
+    const char* const places[] = {".wine", "Games/*", ".local/share/Steam", ".PlayOnLinux/wineprefix/*"};
+#endif
+    for (const char* place : places)
         QVERIFY2(text.contains(at(place)), qPrintable(text));
     for (int number = 1; number <= 7; ++number)
         QVERIFY(box(number)->text().isEmpty());
@@ -206,7 +241,7 @@ void SetupFinderTest::aStoppedSearchSaysSo()
 
 void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
 {
-    installThreePrefixes();
+    installFour();
     QList<QRect> before;
     const QList<QWidget*> controls = setup().findChildren<QWidget*>();
     for (const QWidget* control : controls)
@@ -232,7 +267,11 @@ void SetupFinderTest::aFirstShowingOffersTheFindsInTheWindow()
 
 void SetupFinderTest::nothingFoundOffersNothing()
 {
-    home->makeFolder(".wine/drive_c/Program Files/SOF2/base/mp"); // an install without its file
+#ifdef Q_OS_WIN
+    home->makeFolder("C/Program Files/SOF2/base/mp"); // an install without its file
+#else
+    home->makeFolder(".wine/drive_c/Program Files/SOF2/base/mp");
+#endif
     setup().showWindow();
     // The showing starts a search.
     QVERIFY(setup().findChild<ui::ConfigFinder*>()->isRunning());
@@ -264,7 +303,7 @@ void SetupFinderTest::findComesLastAndCoversNoControl()
 // Leaving while the search runs stops it and waits for it; what it found goes nowhere.
 void SetupFinderTest::quittingDuringASearchWaitsForIt()
 {
-    installThreePrefixes();
+    installFour();
     setup().showWindow(); // a first showing searches
     QVERIFY(setup().findChild<ui::ConfigFinder*>()->isRunning());
     program.reset();
