@@ -32,7 +32,6 @@ void BindListModel::setBinds(const std::map<core::console::Key, std::string>& bi
 {
     beginResetModel();
     rows_.clear();
-    rows_.reserve(bindings.size());
     playerName_ = playerName;
     for (const auto& [key, command] : bindings) {
         const core::BindReading reading = core::readBind(core::console::nameOfKey(key), command);
@@ -44,7 +43,6 @@ void BindListModel::setBinds(const std::map<core::console::Key, std::string>& bi
         rows_.push_back(Row{key, kind, chat ? std::string() : reading.radioCall, platform::fromGameText(command),
                             chat ? chatShown(kind, reading.selection.message) : radioShown(reading.radioCall)});
     }
-    rows_.shrink_to_fit();
     endResetModel();
 }
 
