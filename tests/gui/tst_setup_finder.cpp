@@ -48,6 +48,7 @@ private:
     QPushButton* findButton() { return ProgramFixture::control<QPushButton>(setup(), "findButton"); }
     QLabel* foundLine() { return ProgramFixture::control<QLabel>(setup(), "foundNote"); }
     QString at(const std::string& relative) const { return QString::fromStdString(home->at(relative)); }
+    QString install(const std::string& folder) const { return QString::fromStdString(home->install(folder)); }
 
     void showSetup()
     {
@@ -65,24 +66,21 @@ private:
     {
 #ifdef Q_OS_WIN
         // Windows shows the game its VirtualStore copy in place of the original.
-        const QString copy =
-            QString::fromStdString(home->install("C/Users/me/AppData/Local/VirtualStore/Program Files/SOF2"));
-        const QString original = QString::fromStdString(home->install("C/Program Files/SOF2"));
-        const QString x86 = QString::fromStdString(home->install("C/Program Files (x86)/SOF2"));
-        const QString games = QString::fromStdString(home->install("C/Games/SOF2"));
+        const QString copy = install("C/Users/me/AppData/Local/VirtualStore/Program Files/SOF2");
+        const QString original = install("C/Program Files/SOF2");
+        const QString x86 = install("C/Program Files (x86)/SOF2");
+        const QString games = install("C/Games/SOF2");
         return {{copy, x86, games},
                 QStringLiteral("Left out, as the game never reads it: %1 (Windows shows the game its VirtualStore "
                                "copy %2 in its place)")
                     .arg(original, copy)};
 #else
         // A Wine prefix (with a VirtualStore copy), a Lutris prefix and a Proton prefix.
-        const QString wineCopy = QString::fromStdString(
-            home->install(".wine/drive_c/users/player/AppData/Local/VirtualStore/Program Files/SOF2"));
-        const QString wine = QString::fromStdString(home->install(".wine/drive_c/Program Files/SOF2"));
-        const QString lutris =
-            QString::fromStdString(home->install("Games/soldier-of-fortune-2/drive_c/Program Files/Activision/SOF2"));
-        const QString proton = QString::fromStdString(
-            home->install(".local/share/Steam/steamapps/compatdata/2480/pfx/drive_c/Program Files (x86)/SOF2"));
+        const QString wineCopy = install(".wine/drive_c/users/player/AppData/Local/VirtualStore/Program Files/SOF2");
+        const QString wine = install(".wine/drive_c/Program Files/SOF2");
+        const QString lutris = install("Games/soldier-of-fortune-2/drive_c/Program Files/Activision/SOF2");
+        const QString proton =
+            install(".local/share/Steam/steamapps/compatdata/2480/pfx/drive_c/Program Files (x86)/SOF2");
         // Wine never redirects to VirtualStore: the game reads the original, and the copy is left out.
         return {{wine, lutris, proton},
                 QStringLiteral("Left out, as the game never reads it: %1 (Wine has no VirtualStore, so the game "
